@@ -9,6 +9,7 @@ cmake -S . -B "$build" >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target Prism
 
 play="$build/play"
+program="$(realpath "$build")/bin/Prism"
 mkdir -p "$play"
 for file in prism.dat prism.hlp; do
   [[ -e "$play/$file" ]] || cp "data/$file" "$play/$file"
@@ -16,8 +17,8 @@ done
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   echo "No display found. To run the game on a virtual one:"
-  echo "  cd $play && xvfb-run -s '-screen 0 1024x768x24' $(realpath "$build")/game/Prism"
+  echo "  cd $play && xvfb-run -s '-screen 0 1024x768x24' $program"
   exit 1
 fi
 cd "$play"
-exec "../game/Prism"
+exec "$program"

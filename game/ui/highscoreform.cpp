@@ -1,0 +1,126 @@
+#include "game/ui/highscoreform.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "shared/dialogs/classicfonts.h"
+#include "shared/dialogs/dialogstyle.h"
+#include "shared/dialogs/messagebox.h"
+#include "shared/dialogs/okglyph.h"
+#include "shared/graphics/pictures.h"
+#include "shared/widgets/bevelpanel.h"
+
+namespace prism {
+namespace {
+
+QLabel* MakeListLabel(QWidget* parent, QRect geometry, Qt::Alignment alignment) {
+  auto* label = new QLabel(parent);
+  label->setGeometry(geometry);
+  label->setAlignment(alignment | Qt::AlignTop);
+  return label;
+}
+
+}  // namespace
+
+THighScoreForm::THighScoreForm(GameState& state, const Pictures& pictures, bool startedFromCdRom, QWidget* parent)
+    // No frame buttons and no system menu: the window closes only through OK.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      rules_(state, *this, startedFromCdRom) {
+  setWindowTitle("Bestenliste");
+  setFixedSize(307, 256);
+  FillBackground(this, kSilver);
+  setFont(ClassicFont("System", 13, FontUnit::Pixels, true));
+  const QFont listFont = ClassicFont("MS Sans Serif", 13, FontUnit::Pixels, true);
+
+  auto* panel = new BevelPanel(this, {kSilver, 1, 1});
+  panel->setGeometry(6, 8, 295, 201);
+  panel->setFont(listFont);
+
+  auto* headline = new QLabel("Platz  Name                         Level  Punkte", panel);
+  headline->setGeometry(10, 9, 277, 16);
+  QFont underlined = listFont;
+  underlined.setUnderline(true);
+  headline->setFont(underlined);
+
+  // One place number per 16-pixel row, right-aligned beside its row.
+  auto* platzleiste = new QWidget(panel);
+  platzleiste->setGeometry(15, 33, 21, 160);
+  for (int place = 1; place <= kHighScorePlaces; ++place) {
+    MakeListLabel(platzleiste, {0, 16 * (place - 1), 21, 16}, Qt::AlignRight)->setText(QString("%1.").arg(place));
+  }
+
+  for (int place = 1; place <= kHighScorePlaces; ++place) {
+    const int top = HighScoreRowTop(place);
+    names_[Slot(place)] = MakeListLabel(panel, {53, top, 150, 16}, Qt::AlignLeft);
+    levels_[Slot(place)] = MakeListLabel(panel, {214, top, 17, 16}, Qt::AlignRight);
+    scores_[Slot(place)] = MakeListLabel(panel, {239, top, 47, 16}, Qt::AlignRight);
+  }
+
+  neuerEintrag_ = new QLineEdit("Neuer Eintrag", panel);
+  neuerEintrag_->setGeometry(53, 32, 144, 16);
+  neuerEintrag_->setMaxLength(static_cast<int>(kHighScoreNameLength));
+  neuerEintrag_->setFrame(false);
+  neuerEintrag_->setFont(listFont);
+  neuerEintrag_->setStyleSheet("QLineEdit { background: rgb(192,192,192); padding: 0px; }");
+  neuerEintrag_->setTextMargins(0, 0, 0, 0);
+  neuerEintrag_->hide();
+
+  eraseButton_ = new QPushButton(QIcon(QPixmap::fromImage(pictures.eraseGlyph)), "Löschen", this);
+  eraseButton_->setGeometry(94, 216, 95, 25);
+  eraseButton_->setAutoDefault(false);
+  connect(eraseButton_, &QPushButton::clicked, this, [this] { rules_.DelListeClick(); });
+
+  okButton_ = new QPushButton(OkGlyph(), "OK", this);
+  okButton_->setGeometry(206, 216, 95, 25);
+  okButton_->setDefault(true);
+  connect(okButton_, &QPushButton::clicked, this, [this] { rules_.OKButtonClick(); });
+
+  rules_.FormCreate();
+}
+
+void THighScoreForm::ShowModal(bool) { exec(); }
+
+void THighScoreForm::showEvent(QShowEvent* event) {
+  rules_.FormShow();
+  QDialog::showEvent(event);
+}
+
+// Esc must not close the list: it closes only through OK.
+void THighScoreForm::reject() {}
+
+void THighScoreForm::MoveWindow(std::int32_t left, std::int32_t top) { move(left, top); }
+
+void THighScoreForm::SetNameLabel(int place, const std::string& text) {
+  QLabel* label = names_[Slot(place)];
+  label->setText(QString::fromStdString(text));
+  label->adjustSize();
+}
+
+void THighScoreForm::SetLevelLabel(int place, const std::string& text) {
+  levels_[Slot(place)]->setText(QString::fromStdString(text));
+}
+
+void THighScoreForm::SetScoreLabel(int place, const std::string& text) {
+  scores_[Slot(place)]->setText(QString::fromStdString(text));
+}
+
+void THighScoreForm::ClearEntryField() { neuerEintrag_->clear(); }
+void THighScoreForm::ShowEntryField() { neuerEintrag_->show(); neuerEintrag_->raise(); }
+void THighScoreForm::HideEntryField() { neuerEintrag_->hide(); }
+void THighScoreForm::MoveEntryField(int top) { neuerEintrag_->move(neuerEintrag_->x(), top); }
+void THighScoreForm::FocusEntryField() { neuerEintrag_->setFocus(); }
+std::string THighScoreForm::EntryText() const { return neuerEintrag_->text().toStdString(); }
+void THighScoreForm::FocusOKButton() { okButton_->setFocus(); }
+
+void THighScoreForm::ShowInformation(const std::string& text) {
+  ShowMessageBox(this, MessageKind::Information, QString::fromStdString(text), std::nullopt);
+}
+
+void THighScoreForm::ShowIoError(const std::string& text) {
+  ShowMessageBox(this, MessageKind::Error, QString::fromStdString(text), std::nullopt);
+}
+
+void THighScoreForm::CloseWindow() { accept(); }
+
+}  // namespace prism

@@ -1,0 +1,258 @@
+#include "game/ui/mainform.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "game/ui/highscoreform.h"
+#include "game/ui/wertform.h"
+#include "shared/dialogs/classicfonts.h"
+#include "shared/dialogs/dialogstyle.h"
+#include "shared/dialogs/helpviewer.h"
+#include "shared/dialogs/loadlevelform.h"
+#include "shared/graphics/board.h"
+#include "shared/graphics/numbers.h"
+#include "shared/graphics/pictures.h"
+#include "shared/widgets/bevelpanel.h"
+#include "shared/widgets/imageview.h"
+
+namespace prism {
+namespace {
+
+constexpr QSize kClientSize(697, 478);
+// The window's outer size as designed; it cannot be resized, so the about
+// box is centred on this whatever the window manager draws around it.
+constexpr QSize kOuterSize(705, 505);
+constexpr QSize kInfoBoxSize(285, 290);
+const QColor kDarkGrey(128, 128, 128);
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, QRect geometry) {
+  auto* button = new QPushButton(caption, parent);
+  button->setGeometry(geometry);
+  button->setFocusPolicy(Qt::StrongFocus);
+  button->setAutoDefault(false);
+  return button;
+}
+
+QLabel* MakeLabel(QWidget* parent, QRect geometry, const QColor& colour) {
+  auto* label = new QLabel(parent);
+  label->setGeometry(geometry);
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setFont(ClassicFont("MS Sans Serif", 8, FontUnit::Points, true));
+  SetTextColour(label, colour);
+  return label;
+}
+
+MouseButton ToMouseButton(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton: return MouseButton::Left;
+    case Qt::RightButton: return MouseButton::Right;
+    default: return MouseButton::Middle;
+  }
+}
+
+}  // namespace
+
+TMainform::TMainform(GameState& state, const Pictures& pictures)
+    : QWidget(nullptr,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      state_(state),
+      pictures_(pictures),
+      flow_(state, *this),
+      hintergrund_(DecodeBackground()),
+      zahlen_(pictures.zahlen) {
+  setWindowTitle("Prismatika");
+  setFixedSize(kClientSize);
+  FillBackground(this, Qt::black);
+  setFont(ClassicFont("MS Sans Serif", 8, FontUnit::Points, false));
+  setWindowIcon(pictures.gameIcon);
+
+  infoBoxDlg_.ProgramName = "Prismatika";
+  infoBoxDlg_.Version = "1.0.2.0";
+
+  uhr_.setInterval(1000);
+  connect(&uhr_, &QTimer::timeout, this, [this] { flow_.UhrTimer(); });
+
+  BuildBoardPanel();
+  BuildScorePanel();
+  setTabOrder(newLevel_, showLevel_);
+  setTabOrder(showLevel_, nextChance_);
+  setTabOrder(nextChance_, infoButton_);
+  setTabOrder(infoButton_, hilfeButton_);
+  setTabOrder(hilfeButton_, beenden_);
+}
+
+void TMainform::BuildBoardPanel() {
+  spielfeldpanel_ = new BevelPanel(this, {kSilver, 1, 1});
+  spielfeldpanel_->setGeometry(10, 10, 460, 460);
+
+  spielfeld_ = new ImageView(spielfeldpanel_, QImage(450, 450, QImage::Format_RGB32));
+  spielfeld_->move(5, 5);
+  spielfeld_->setPressHandler([this](Qt::MouseButton button, int x, int y) { SpielfeldMouseDown(button, x, y); });
+
+  gameOver_ = new QLabel("GAME OVER", spielfeldpanel_);
+  gameOver_->setGeometry(69, 121, 323, 218);
+  gameOver_->setWordWrap(true);
+  gameOver_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  gameOver_->setFont(ClassicFont("Times New Roman", 96, FontUnit::Pixels, true));
+  gameOver_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  SetTextColour(gameOver_, Qt::white);
+  gameOver_->hide();
+
+  nextVersuchPanel_ = new BevelPanel(spielfeldpanel_, {kSilver, 3, 0});
+  nextVersuchPanel_->setGeometry(120, 175, 220, 110);
+  kommentar_ = MakeLabel(nextVersuchPanel_, {8, 16, 205, 30}, QColor(64, 128, 128));
+  kommentar_->setText(kFirstAttemptLostText);
+  vNummer_ = MakeLabel(nextVersuchPanel_, {7, 48, 205, 17}, QColor(128, 128, 0));
+  vNummer_->setText(kSecondAttemptText);
+  okButton_ = MakeButton(nextVersuchPanel_, "OK", {72, 72, 75, 25});
+  connect(okButton_, &QPushButton::clicked, this, [this] { flow_.OKButtonClick(); });
+  nextVersuchPanel_->hide();
+}
+
+void TMainform::BuildScorePanel() {
+  auto* panel = new BevelPanel(this, {kDarkGrey, 1, 1});
+  panel->setGeometry(478, 10, 210, 460);
+
+  QImage black(180, 180, QImage::Format_RGB32);
+  black.fill(Qt::black);
+  ziel_ = new ImageView(panel, black);
+  ziel_->move(15, 13);
+
+  newLevel_ = MakeButton(panel, "&Neues Spiel", {15, 211, 85, 25});
+  showLevel_ = MakeButton(panel, "&Bestenliste", {110, 211, 85, 25});
+  nextChance_ = MakeButton(panel, "Neuer &Versuch", {62, 243, 85, 25});
+  infoButton_ = MakeButton(panel, "&Info", {15, 275, 50, 25});
+  hilfeButton_ = MakeButton(panel, "&Hilfe", {80, 275, 50, 25});
+  beenden_ = MakeButton(panel, "&Ende", {145, 275, 50, 25});
+  connect(newLevel_, &QPushButton::clicked, this, [this] { flow_.NewLevelClick(false); });
+  connect(showLevel_, &QPushButton::clicked, this, [this] { flow_.HighscoreClick(); });
+  connect(nextChance_, &QPushButton::clicked, this, [this] { flow_.NextChanceClick(); });
+  connect(infoButton_, &QPushButton::clicked, this, [this] { InfoButtonClick(); });
+  connect(hilfeButton_, &QPushButton::clicked, this, [this] { HilfeButtonClick(); });
+  connect(beenden_, &QPushButton::clicked, this, [this] { flow_.BeendenClick(); });
+
+  auswertung_ = new ImageView(panel, pictures_.auswertung.convertToFormat(QImage::Format_RGB32));
+  auswertung_->move(15, 312);
+}
+
+void TMainform::SetWindows(TLoadLevelForm* levelForm, THighScoreForm* highScoreForm, TWertform* wertform) {
+  levelForm_ = levelForm;
+  highScoreForm_ = highScoreForm;
+  wertform_ = wertform;
+}
+
+const QImage& TMainform::BoardImage() const { return spielfeld_->image(); }
+const QImage& TMainform::ZielImage() const { return ziel_->image(); }
+const QImage& TMainform::AuswertungImage() const { return auswertung_->image(); }
+QWidget* TMainform::NextVersuchPanel() const { return nextVersuchPanel_; }
+
+void TMainform::showEvent(QShowEvent* event) {
+  // No window manager may be there to place the window, so it centres itself.
+  if (!centred_) {
+    centred_ = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect available = screen->availableGeometry();
+      move(available.left() + (available.width() - kOuterSize.width()) / 2,
+           available.top() + (available.height() - kOuterSize.height()) / 2);
+    }
+  }
+  QWidget::showEvent(event);
+}
+
+void TMainform::SpielfeldMouseDown(Qt::MouseButton button, int x, int y) {
+  flow_.SpielfeldMouseDown(ToMouseButton(button), x, y);
+}
+
+QPoint TMainform::InfoBoxPosition() const {
+  const QPoint corner = frameGeometry().topLeft();
+  return {corner.x() + (kOuterSize.width() - kInfoBoxSize.width()) / 2,
+          corner.y() + (kOuterSize.height() - kInfoBoxSize.height()) / 2};
+}
+
+void TMainform::InfoButtonClick() {
+  const QPoint at = InfoBoxPosition();
+  infoBoxDlg_.Left = at.x();
+  infoBoxDlg_.Top = at.y();
+  flow_.EnterModal();
+  infoBoxDlg_.ShowInfoBox();
+  flow_.LeaveModal();
+}
+
+void TMainform::HilfeButtonClick() { ShowHelp(this, "prism.hlp", "Prismatika - Hilfe"); }
+
+void TMainform::ShowZiffer(std::int32_t number, std::uint16_t row) {
+  DrawNumber(auswertung_->image(), zahlen_, kMainPatchTop, number, row);
+  auswertung_->update();
+}
+
+void TMainform::ShowZiel() {
+  prism::ShowZiel(ziel_->image(), pictures_, state_.workRecord.goal);
+  ziel_->update();
+}
+
+void TMainform::SpielfeldPaint() {
+  prism::SpielfeldPaint(spielfeld_->image(), hintergrund_, pictures_, state_.workRecord.start, state_.moveState);
+  spielfeld_->update();
+}
+
+void TMainform::ShowStone(CellIndex cell) {
+  prism::ShowStone(spielfeld_->image(), pictures_, state_.workRecord.start, cell);
+  spielfeld_->update();
+}
+
+void TMainform::ShowRing() {
+  prism::ShowRing(spielfeld_->image(), pictures_, state_.moveState);
+  spielfeld_->update();
+}
+
+void TMainform::SetNextChanceEnabled(bool enabled) { nextChance_->setEnabled(enabled); }
+void TMainform::SetSpielfeldEnabled(bool enabled) { spielfeld_->setEnabled(enabled); }
+
+void TMainform::ShowNextVersuchPanel(const std::string& kommentar, const std::string& vnummer) {
+  kommentar_->setText(QString::fromStdString(kommentar));
+  vNummer_->setText(QString::fromStdString(vnummer));
+  nextVersuchPanel_->show();
+  nextVersuchPanel_->raise();
+}
+
+void TMainform::HideNextVersuchPanel() { nextVersuchPanel_->hide(); }
+
+void TMainform::ShowGameOver(const std::string& text) {
+  gameOver_->setText(QString::fromStdString(text));
+  gameOver_->show();
+  gameOver_->raise();
+}
+
+void TMainform::HideGameOver() { gameOver_->hide(); }
+
+void TMainform::StartClock() { uhr_.start(); }
+void TMainform::StopClock() { uhr_.stop(); }
+bool TMainform::ClockRunning() const { return uhr_.isActive(); }
+
+ScreenPoint TMainform::WindowPosition() const {
+  const QPoint corner = frameGeometry().topLeft();
+  return {corner.x(), corner.y()};
+}
+
+std::optional<std::uint16_t> TMainform::ShowLevelDialog() {
+  if (!levelForm_ || levelForm_->exec() != QDialog::Accepted) return std::nullopt;
+  const std::optional<int> level = levelForm_->chosenLevel();
+  if (!level) return std::nullopt;
+  return static_cast<std::uint16_t>(*level);
+}
+
+void TMainform::ShowResultWindow() {
+  if (wertform_) wertform_->exec();
+}
+
+void TMainform::ShowHighScoreWindow(bool entryMode) {
+  if (highScoreForm_) highScoreForm_->ShowModal(entryMode);
+}
+
+void TMainform::Close() { close(); }
+
+}  // namespace prism

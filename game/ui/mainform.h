@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include "game/rules/gameflow.h"
+#include "shared/dialogs/infoboxdlg.h"
+
+class QLabel;
+class QPushButton;
+
+namespace prism {
+
+class BevelPanel;
+class ImageView;
+class TLoadLevelForm;
+class THighScoreForm;
+class TWertform;
+struct Pictures;
+
+// The game's main window: the board on the left, goal picture, buttons and
+// score panel on the right. It draws the game state and hands every press,
+// click and tick to the rules of play.
+class TMainform : public QWidget, public GameView {
+ public:
+  TMainform(GameState& state, const Pictures& pictures);
+
+  // The other windows are created after this one and joined here.
+  void SetWindows(TLoadLevelForm* levelForm, THighScoreForm* highScoreForm, TWertform* wertform);
+
+  GameFlow& Flow() { return flow_; }
+  const QImage& BoardImage() const;
+  const QImage& ZielImage() const;
+  const QImage& AuswertungImage() const;
+  ImageView* Spielfeld() const { return spielfeld_; }
+  QPushButton* NextChance() const { return nextChance_; }
+  QPushButton* NewLevel() const { return newLevel_; }
+  QPushButton* ShowLevel() const { return showLevel_; }
+  QPushButton* InfoButton() const { return infoButton_; }
+  QPushButton* HilfeButton() const { return hilfeButton_; }
+  QPushButton* Beenden() const { return beenden_; }
+  QPushButton* OKButton() const { return okButton_; }
+  QWidget* NextVersuchPanel() const;
+  QLabel* Kommentar() const { return kommentar_; }
+  QLabel* VNummer() const { return vNummer_; }
+  QLabel* GameOverLabel() const { return gameOver_; }
+  TInfoBoxDlg& InfoBoxDlg() { return infoBoxDlg_; }
+  QTimer& Uhr() { return uhr_; }
+
+  // The about box's corner for the window's current place.
+  QPoint InfoBoxPosition() const;
+
+  // GameView
+  void ShowZiffer(std::int32_t number, std::uint16_t row) override;
+  void ShowZiel() override;
+  void SpielfeldPaint() override;
+  void ShowStone(CellIndex cell) override;
+  void ShowRing() override;
+  void SetNextChanceEnabled(bool enabled) override;
+  void SetSpielfeldEnabled(bool enabled) override;
+  void ShowNextVersuchPanel(const std::string& kommentar, const std::string& vnummer) override;
+  void HideNextVersuchPanel() override;
+  void ShowGameOver(const std::string& text) override;
+  void HideGameOver() override;
+  void StartClock() override;
+  void StopClock() override;
+  bool ClockRunning() const override;
+  ScreenPoint WindowPosition() const override;
+  std::optional<std::uint16_t> ShowLevelDialog() override;
+  void ShowResultWindow() override;
+  void ShowHighScoreWindow(bool entryMode) override;
+  void Close() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void BuildBoardPanel();
+  void BuildScorePanel();
+  void SpielfeldMouseDown(Qt::MouseButton button, int x, int y);
+  void InfoButtonClick();
+  void HilfeButtonClick();
+
+  GameState& state_;
+  const Pictures& pictures_;
+  GameFlow flow_;
+  QImage hintergrund_;
+  QImage zahlen_;
+  QTimer uhr_;
+  TInfoBoxDlg infoBoxDlg_;
+  bool centred_ = false;
+
+  TLoadLevelForm* levelForm_ = nullptr;
+  THighScoreForm* highScoreForm_ = nullptr;
+  TWertform* wertform_ = nullptr;
+
+  BevelPanel* spielfeldpanel_ = nullptr;
+  ImageView* spielfeld_ = nullptr;
+  QLabel* gameOver_ = nullptr;
+  BevelPanel* nextVersuchPanel_ = nullptr;
+  QLabel* kommentar_ = nullptr;
+  QLabel* vNummer_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  ImageView* ziel_ = nullptr;
+  ImageView* auswertung_ = nullptr;
+  QPushButton* newLevel_ = nullptr;
+  QPushButton* showLevel_ = nullptr;
+  QPushButton* nextChance_ = nullptr;
+  QPushButton* infoButton_ = nullptr;
+  QPushButton* hilfeButton_ = nullptr;
+  QPushButton* beenden_ = nullptr;
+};
+
+}  // namespace prism

@@ -1,0 +1,46 @@
+#include "game/ui/wertform.h"
+
+#include <QPushButton>
+
+#include "shared/dialogs/classicfonts.h"
+#include "shared/dialogs/dialogstyle.h"
+#include "shared/graphics/numbers.h"
+#include "shared/graphics/pictures.h"
+#include "shared/widgets/bevelpanel.h"
+#include "shared/widgets/imageview.h"
+
+namespace prism {
+
+TWertform::TWertform(GameState& state, const Pictures& pictures, QWidget* parent)
+    : QDialog(parent, kFixedDialogFlags), rules_(state), zahlen_(pictures.zahlen) {
+  setWindowTitle("Wertung");
+  setFixedSize(211, 204);
+  FillBackground(this, QColor(0, 128, 128));
+  setFont(ClassicFont("MS Sans Serif", 8, FontUnit::Points, false));
+
+  auto* rahmen = new BevelPanel(this, {kSilver, 1, 1});
+  rahmen->setGeometry(13, 14, 185, 140);
+  punktewertung_ = new ImageView(rahmen, pictures.punktewertung.convertToFormat(QImage::Format_RGB32));
+  punktewertung_->move(3, 3);
+
+  okButton_ = new QPushButton("OK", this);
+  okButton_->setGeometry(68, 168, 75, 25);
+  okButton_->setDefault(true);
+  connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+const QImage& TWertform::PunktewertungImage() const { return punktewertung_->image(); }
+
+void TWertform::showEvent(QShowEvent* event) {
+  rules_.FormShow(*this);
+  QDialog::showEvent(event);
+}
+
+void TWertform::MoveWindow(std::int32_t left, std::int32_t top) { move(left, top); }
+
+void TWertform::ShowPunkte(std::int32_t number, std::uint16_t row) {
+  DrawNumber(punktewertung_->image(), zahlen_, kResultPatchTop, number, row);
+  punktewertung_->update();
+}
+
+}  // namespace prism

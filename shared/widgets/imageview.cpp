@@ -1,0 +1,28 @@
+#include "imageview.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace prism {
+
+ImageView::ImageView(QWidget* parent, QImage image) : QWidget(parent), image_(std::move(image)) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  resize(image_.size());
+}
+
+void ImageView::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QRect area = event->rect();
+  painter.drawImage(area, image_, area);
+}
+
+void ImageView::mousePressEvent(QMouseEvent* event) {
+  if (!pressHandler_) {
+    QWidget::mousePressEvent(event);
+    return;
+  }
+  const QPoint at = event->position().toPoint();
+  pressHandler_(event->button(), at.x(), at.y());
+}
+
+}  // namespace prism
