@@ -1,0 +1,203 @@
+#include "lettering.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QPainterPath>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+#include "pixels.h"
+
+namespace assetgen {
+namespace {
+
+const char* const kFontFiles[] = {
+    "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Bold.ttf",
+};
+
+std::map<QString, QString>& Families() {
+  static std::map<QString, QString> families;
+  return families;
+}
+
+QFont FontFrom(const char* file) {
+  QFont font(Families().at(QString::fromUtf8(file)));
+  font.setPixelSize(200);
+  font.setWeight(QFont::Bold);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  font.setKerning(true);
+  return font;
+}
+
+QPainterPath TextPath(const char* fontFile, const QString& text) {
+  QPainterPath path;
+  path.addText(0, 0, FontFrom(fontFile), text);
+  return path;
+}
+
+// Stretches the outline so that its bounding box fills `box` exactly.
+QPainterPath FitInto(const QPainterPath& path, const QRectF& box) {
+  const QRectF from = path.boundingRect();
+  QTransform t;
+  t.translate(box.left(), box.top());
+  t.scale(box.width() / from.width(), box.height() / from.height());
+  t.translate(-from.left(), -from.top());
+  return t.map(path);
+}
+
+// Fraction of each pixel covered by the path, from a 4x supersampled fill.
+std::vector<double> Coverage(const QPainterPath& path, int width, int height) {
+  constexpr int kOver = 4;
+  QImage canvas(width * kOver, height * kOver, QImage::Format_ARGB32_Premultiplied);
+  canvas.fill(Qt::transparent);
+  {
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(kOver, kOver);
+    painter.fillPath(path, Qt::white);
+  }
+  std::vector<double> coverage(static_cast<std::size_t>(width * height));
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      int sum = 0;
+      for (int sy = 0; sy < kOver; ++sy)
+        for (int sx = 0; sx < kOver; ++sx) sum += qAlpha(canvas.pixel(x * kOver + sx, y * kOver + sy));
+      coverage[static_cast<std::size_t>(y * width + x)] = sum / (255.0 * kOver * kOver);
+    }
+  return coverage;
+}
+
+void Ink(QImage& image, const std::vector<double>& coverage, const Rgb& ink) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const double c = coverage[static_cast<std::size_t>(y * image.width() + x)];
+      if (c > 0.0) image.setPixel(x, y, ToQRgb(Lerp(FromQRgb(image.pixel(x, y)), ink, std::min(1.0, c * 1.1))));
+    }
+}
+
+struct Word {
+  const char* text;
+  Rgb colour;
+  int top, bottom, left, right;  // inclusive pixel rows and columns
+};
+
+constexpr QRgb kPanelGround = qRgb(202, 178, 145);
+
+QImage DrawPanel(std::initializer_list<Word> words) {
+  QImage panel = NewImage(180, 135, kPanelGround);
+  for (const Word& word : words) {
+    const QRectF box(word.left, word.top, word.right + 1 - word.left, word.bottom + 1 - word.top);
+    // Inset by a hair so the soft edge stays inside the stated rows and columns.
+    const QPainterPath path = FitInto(TextPath(kFontFiles[1], QString::fromLatin1(word.text)),
+                                      box.adjusted(0.15, 0.15, -0.15, -0.15));
+    Ink(panel, Coverage(path, panel.width(), panel.height()), word.colour);
+  }
+  return panel;
+}
+
+constexpr Rgb kBlue{15, 76, 137}, kPurple{124, 6, 124}, kRed{207, 27, 27};
+
+}  // namespace
+
+void LoadFonts() {
+  for (const char* file : kFontFiles) {
+    const int id = QFontDatabase::addApplicationFont(QString::fromUtf8(file));
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (id < 0 || families.isEmpty()) throw std::runtime_error(std::string("cannot load font ") + file);
+    Families()[QString::fromUtf8(file)] = families.front();
+  }
+}
+
+QImage DrawDigitStrip() {
+  constexpr int kCell = 12, kHeight = 14, kGlyphHeight = 13;
+  QImage strip = NewImage(200, kHeight, qRgb(255, 255, 255));
+  SplitMix random(0x5a41484c454eull);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < 10 * kCell; ++x) {
+      const int wobble = static_cast<int>(random.Next() % 5) - 2;
+      strip.setPixel(x, y, qRgb(199 + wobble, 175 + wobble, 143 + wobble));
+    }
+
+  // Every digit shares the scale of the flat-topped "7": top at row 0, base under row 12.
+  const QRectF seven = TextPath(kFontFiles[0], QStringLiteral("7")).boundingRect();
+  const double scale = kGlyphHeight / seven.height();
+  const double squeeze = 0.92;
+  constexpr Rgb kInk{2, 2, 2};
+  std::vector<double> coverage(static_cast<std::size_t>(200 * kHeight), 0.0);
+  for (int digit = 0; digit <= 9; ++digit) {
+    if (digit == 1) {
+      // A plain two-pixel stroke, centred in its cell.
+      for (int y = 0; y < kGlyphHeight; ++y)
+        for (int x = kCell + 5; x <= kCell + 6; ++x) coverage[static_cast<std::size_t>(y * 200 + x)] = 1.0;
+      continue;
+    }
+    const QPainterPath glyph = TextPath(kFontFiles[0], QString::number(digit));
+    const QRectF bounds = glyph.boundingRect();
+    QTransform t;
+    const double width = bounds.width() * scale * squeeze;
+    t.translate(digit * kCell + (kCell - width) / 2.0, 0.0);
+    t.scale(scale * squeeze, scale);
+    t.translate(-bounds.left(), -seven.top());
+    const std::vector<double> one = Coverage(t.map(glyph), 200, kHeight);
+    for (std::size_t i = 0; i < one.size(); ++i) coverage[i] = std::max(coverage[i], one[i]);
+  }
+  QImage cells = strip.copy(0, 0, 10 * kCell, kHeight);
+  std::vector<double> cellCoverage(static_cast<std::size_t>(10 * kCell * kHeight));
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < 10 * kCell; ++x)
+      cellCoverage[static_cast<std::size_t>(y * 10 * kCell + x)] = coverage[static_cast<std::size_t>(y * 200 + x)];
+  Ink(cells, cellCoverage, kInk);
+  QPainter(&strip).drawImage(0, 0, cells);
+  return strip;
+}
+
+QImage DrawScorePanel() {
+  return DrawPanel({
+      {"LEVEL", kBlue, 11, 23, 8, 49},
+      {"VERSUCH", {9, 69, 9}, 39, 52, 8, 77},
+      {"PUNKTE", kPurple, 67, 80, 7, 66},
+      {"GESAMT", kRed, 109, 122, 7, 69},
+  });
+}
+
+QImage DrawResultPanel() {
+  return DrawPanel({
+      {"LEVEL", kBlue, 11, 23, 13, 54},
+      {"PUNKTE", kPurple, 47, 59, 13, 72},
+      {"BONUS", {5, 64, 5}, 74, 87, 13, 66},
+      {"GESAMT", kRed, 109, 122, 12, 74},
+  });
+}
+
+QImage DrawModeLabel(const char* word, int width) {
+  constexpr int kHeight = 16;
+  const QPainterPath path =
+      FitInto(TextPath(kFontFiles[0], QString::fromLatin1(word)), QRectF(0, 0, width, kHeight));
+  const std::vector<double> coverage = Coverage(path, width, kHeight);
+  std::vector<bool> letter(coverage.size());
+  for (std::size_t i = 0; i < coverage.size(); ++i) letter[i] = coverage[i] >= 0.5;
+  // The key is read from the bottom-left pixel, so it must stay red.
+  letter[static_cast<std::size_t>((kHeight - 1) * width)] = false;
+
+  auto at = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < width && y < kHeight && letter[static_cast<std::size_t>(y * width + x)];
+  };
+  QImage image = NewImage(width, kHeight, kKeyRed);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < width; ++x) {
+      if (!at(x, y)) continue;
+      int grey = 198;
+      if (!at(x + 1, y) || !at(x, y + 1)) {
+        grey = 132;  // shadowed lower-right edge
+      } else if (!at(x - 1, y) || !at(x, y - 1)) {
+        grey = 163;
+      }
+      image.setPixel(x, y, qRgb(grey, grey, grey));
+    }
+  return image;
+}
+
+}  // namespace assetgen

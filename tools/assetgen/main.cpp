@@ -1,0 +1,60 @@
+// Draws every picture of the game and the editor into the assets directory.
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "background.h"
+#include "bmpwriter.h"
+#include "eraseglyph.h"
+#include "icowriter.h"
+#include "jpegwriter.h"
+#include "lettering.h"
+#include "stones.h"
+
+using namespace assetgen;
+
+namespace {
+
+void WriteAll(const QDir& out) {
+  auto path = [&](const char* name) { return out.filePath(QString::fromLatin1(name)); };
+  for (int kind = 1; kind <= 12; ++kind)
+    WriteFile(out.filePath(QStringLiteral("Farbe%1.bmp").arg(kind)), EncodeBmp24(DrawStone(kind)));
+  WriteFile(path("Ring.bmp"), EncodeBmp24(DrawRing()));
+  WriteFile(path("Klein.bmp"), EncodeBmp24(DrawKlein()));
+  WriteFile(path("Zahlen.bmp"), EncodeBmp24(DrawDigitStrip()));
+  WriteFile(path("Auswertung.bmp"), EncodeBmp24(DrawScorePanel()));
+  WriteFile(path("Punktewertung.bmp"), EncodeBmp24(DrawResultPanel()));
+  WriteFile(path("ZielImage.bmp"), EncodeBmp24(DrawModeLabel("ZIELBILD", 85)));
+  WriteFile(path("StartImage.bmp"), EncodeBmp24(DrawModeLabel("STARTBILD", 106)));
+  WriteFile(path("TestImage.bmp"), EncodeBmp24(DrawModeLabel("TESTMODUS", 124)));
+  WriteFile(path("EraseButton.bmp"), EncodeBmp4(kGlyphWidth, kGlyphHeight, DrawEraseGlyph(), kStandardPalette));
+  WriteFile(path("PrismIcon.ico"), EncodeIcon(DrawIcon(false)));
+  WriteFile(path("PEditIcon.ico"), EncodeIcon(DrawIcon(true)));
+  WriteFile(path("Original.jpg"), EncodeJpeg(DrawBackground()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: assetgen OUTPUT_DIRECTORY\n");
+    return 2;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  const QDir out(QString::fromLocal8Bit(argv[1]));
+  if (!out.exists()) {
+    std::fprintf(stderr, "assetgen: no such directory: %s\n", argv[1]);
+    return 1;
+  }
+  try {
+    LoadFonts();
+    WriteAll(out);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "assetgen: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QImage>
+#include <vector>
+
+#include "icowriter.h"
+
+namespace assetgen {
+
+// Pixels of the 40 x 40 square that belong to the disc; the same for every
+// stone and for the ring, with exactly kCornerPixelCount pixels outside.
+inline constexpr int kCornerPixelCount = 343;
+std::vector<bool> StoneDisc();
+
+QImage DrawStone(int kind);  // 40 x 40 on the red key
+QImage DrawRing();           // 40 x 40 on the red key
+QImage DrawKlein();          // 240 x 20, the twelve stones at half size on black
+IconPicture DrawIcon(bool withEditorLetter);
+
+}  // namespace assetgen
