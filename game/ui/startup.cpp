@@ -1,15 +1,10 @@
 #include "game/ui/startup.h"
 
 #include <QApplication>
-#include <QDir>
 
 #include "core/levelfile.h"
 #include "game/rules/startedfromcdrom.h"
-#include "game/ui/highscoreform.h"
-#include "game/ui/mainform.h"
-#include "game/ui/wertform.h"
 #include "shared/dialogs/classicfonts.h"
-#include "shared/dialogs/loadlevelform.h"
 #include "shared/dialogs/messagebox.h"
 #include "shared/dialogs/translation.h"
 #include "shared/graphics/pictures.h"
@@ -17,12 +12,10 @@
 namespace prism {
 namespace {
 
-// The game's state lives for the whole run, as the windows do.
-GameState gameState;
-
 constexpr QPoint kMissingFileBoxCorner(120, 150);
 
-// Reads the level file; false when the game cannot be played and must end.
+}  // namespace
+
 bool LoadFile(LevelTable& levels) {
   const LevelFileReport report = ReadLevelFile(kLevelFileName, levels, false);
   switch (report.status) {
@@ -38,8 +31,7 @@ bool LoadFile(LevelTable& levels) {
   }
   if (report.ignoredRecords > 0) {
     ShowMessageBox(nullptr, MessageKind::Warning,
-                   QString("Die Datei prism.dat enthält mehr als 99 Level.\rGespielt werden die ersten 99."),
-                   std::nullopt);
+                   "Die Datei prism.dat enthält mehr als 99 Level.\rGespielt werden die ersten 99.", std::nullopt);
   }
   if (report.trailingBytes > 0) {
     ShowMessageBox(nullptr, MessageKind::Warning,
@@ -51,31 +43,35 @@ bool LoadFile(LevelTable& levels) {
   return true;
 }
 
-}  // namespace
+GameWindows::GameWindows(GameState& state, const Pictures& pictures, bool startedFromCdRom)
+    : mainform(state, pictures),
+      levelsLoaded_(StartFirstGame(state)),
+      levelForm(LevelDialogVariant::Game, [&state] { return int{state.levelTable.count}; }, &mainform),
+      highScoreForm(state, pictures, startedFromCdRom, &mainform),
+      wertform(state, pictures, &mainform) {
+  mainform.SetWindows(&levelForm, &highScoreForm, &wertform);
+}
+
+bool GameWindows::StartFirstGame(GameState& state) {
+  state.currentLevel = 1;
+  LevelTable levels;
+  if (!LoadFile(levels)) return false;
+  mainform.Flow().StartUp(levels);
+  return true;
+}
 
 int RunGame(QApplication& app) {
   InstallGermanTranslation(app);
   InstallFontSubstitutions();
   QApplication::setApplicationName("Prismatika");
-
   const Pictures& pictures = LoadPictures();
   QApplication::setWindowIcon(pictures.gameIcon);
 
-  // The main window's creation: its pictures and the background first, then
-  // the level file, then the first game at level 1 without the dialog.
-  TMainform mainform(gameState, pictures);
-  const bool startedFromCdRom = DetectStartedFromCdRom();
-  gameState.currentLevel = 1;
-  LevelTable levels;
-  if (!LoadFile(levels)) return 1;
-  mainform.Flow().StartUp(levels);
-
-  TLoadLevelForm levelForm(LevelDialogVariant::Game, [] { return int{gameState.levelTable.count}; }, &mainform);
-  THighScoreForm highScoreForm(gameState, pictures, startedFromCdRom, &mainform);
-  TWertform wertform(gameState, pictures, &mainform);
-  mainform.SetWindows(&levelForm, &highScoreForm, &wertform);
-
-  mainform.show();
+  // Program-wide, as the windows live for the whole run.
+  static GameState state;
+  GameWindows windows(state, pictures, DetectStartedFromCdRom());
+  if (!windows.LevelsLoaded()) return 1;
+  windows.mainform.show();
   return QApplication::exec();
 }
 

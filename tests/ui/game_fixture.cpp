@@ -1,0 +1,76 @@
+#include "game_fixture.h"
+
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <fstream>
+
+#include "shared/graphics/pictures.h"
+#include "shared/widgets/imageview.h"
+
+namespace prism::testing_support {
+
+void OnNextModal(std::function<void(QWidget*)> action) {
+  auto* poll = new QTimer;
+  poll->setInterval(5);
+  QObject::connect(poll, &QTimer::timeout, [poll, action] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    action(modal);
+  });
+  poll->start();
+}
+
+QPoint CellCentre(CellIndex cell) {
+  return {45 + 40 * ColumnOf(cell) + 20, 45 + 40 * RowOf(cell) + 20};
+}
+
+void WriteLevelFile(const std::filesystem::path& file, const std::vector<LevelRecord>& levels) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(levels.data()),
+            static_cast<std::streamsize>(levels.size() * sizeof(LevelRecord)));
+}
+
+LevelRecord MakeLevel(std::initializer_list<std::pair<CellIndex, StoneKind>> goal,
+                      std::initializer_list<std::pair<CellIndex, StoneKind>> start) {
+  LevelRecord level;
+  for (auto [cell, kind] : goal) level.goal[cell] = kind;
+  for (auto [cell, kind] : start) level.start[cell] = kind;
+  return level;
+}
+
+GameDirectory::GameDirectory() : previous_(std::filesystem::current_path()) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "prism-game-XXXXXX").string();
+  dir = ::mkdtemp(pattern.data());
+  std::filesystem::current_path(dir);
+}
+
+GameDirectory::~GameDirectory() {
+  std::filesystem::current_path(previous_);
+  std::error_code ignored;
+  std::filesystem::remove_all(dir, ignored);
+}
+
+void GameTest::Start(const std::vector<LevelRecord>& levels) {
+  WriteLevelFile(dir / "prism.dat", levels);
+  windows = std::make_unique<GameWindows>(state, LoadPictures(), false);
+  ASSERT_TRUE(windows->LevelsLoaded());
+  Mainform().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Mainform()));
+}
+
+void GameTest::Click(CellIndex cell, Qt::MouseButton button) { ClickAt(CellCentre(cell), button); }
+
+void GameTest::ClickAt(QPoint at, Qt::MouseButton button) {
+  QTest::mousePress(Mainform().Spielfeld(), button, Qt::NoModifier, at);
+}
+
+}  // namespace prism::testing_support
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,143 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <fstream>
+
+#include "game_fixture.h"
+#include "shared/dialogs/helpviewer.h"
+
+namespace prism::testing_support {
+namespace {
+
+LevelRecord SimpleLevel() { return MakeLevel({{41, 4}, {42, 6}}, {{41, 6}, {42, 4}}); }
+
+std::vector<unsigned char> ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Ten places, scores 1000, 900, ... 100, named "P1" to "P10".
+void WriteScores(const std::filesystem::path& file) {
+  std::vector<unsigned char> bytes(160, 0);
+  for (int place = 1; place <= 10; ++place) {
+    const std::string name = "P" + std::to_string(place);
+    bytes[11 * (place - 1)] = static_cast<unsigned char>(name.size());
+    std::copy(name.begin(), name.end(), bytes.begin() + 11 * (place - 1) + 1);
+    bytes[110 + place - 1] = static_cast<unsigned char>(place);
+    const int score = 1100 - 100 * place;
+    for (int i = 0; i < 4; ++i) bytes[120 + 4 * (place - 1) + i] = static_cast<unsigned char>(score >> (8 * i));
+  }
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), 160);
+}
+
+class WindowsTest : public GameTest {};
+
+TEST_F(WindowsTest, HighScoreEntryEditsTheRowOfItsPlaceAndEnterSavesIt) {
+  WriteScores(dir / "PScore.dat");
+  Start({SimpleLevel()});
+  EXPECT_EQ(state.entryThreshold, 100);
+
+  state.entryThreshold = 850;  // goes between 900 and 800: place 3
+  state.enteringScore = true;
+  state.currentLevel = 7;
+  THighScoreForm& form = windows->highScoreForm;
+  int fieldTop = -1;
+  QString placeThreeScore;
+  OnNextModal([&](QWidget* modal) {
+    ASSERT_EQ(modal, &form);
+    fieldTop = form.NeuerEintrag()->y();
+    placeThreeScore = form.ScoreLabel(3)->text();
+    EXPECT_TRUE(form.NeuerEintrag()->isVisible());
+    EXPECT_TRUE(form.NeuerEintrag()->hasFocus());
+    QTest::keyClicks(form.NeuerEintrag(), "Jörg Sommerfeld");  // cut to ten characters
+    QTest::keyClick(form.NeuerEintrag(), Qt::Key_Return);
+  });
+  form.ShowModal(true);
+  EXPECT_EQ(fieldTop, 64);
+  EXPECT_EQ(placeThreeScore, "850");
+  EXPECT_EQ(form.NameLabel(3)->text(), "Jörg Somme");
+  EXPECT_EQ(form.NameLabel(4)->text(), "P3");
+  EXPECT_EQ(form.pos() - Mainform().frameGeometry().topLeft(), QPoint(110, 110));
+  EXPECT_EQ(state.entryThreshold, 200);  // the new tenth place
+
+  const std::vector<unsigned char> file = ReadAll(dir / "PScore.dat");
+  ASSERT_EQ(file.size(), 160u);
+  const std::vector<unsigned char> name(file.begin() + 22, file.begin() + 33);
+  EXPECT_EQ(name, (std::vector<unsigned char>{10, 'J', 0xF6, 'r', 'g', ' ', 'S', 'o', 'm', 'm', 'e'}));
+  EXPECT_EQ(file[112], 7);
+  EXPECT_EQ(file[128] | file[129] << 8, 850);
+}
+
+TEST_F(WindowsTest, ListShownFromItsButtonHasNoEntryField) {
+  WriteScores(dir / "PScore.dat");
+  Start({SimpleLevel()});
+  bool fieldShown = true;
+  OnNextModal([&](QWidget* modal) {
+    auto& form = dynamic_cast<THighScoreForm&>(*modal);
+    fieldShown = form.NeuerEintrag()->isVisible();
+    EXPECT_EQ(form.NameLabel(1)->text(), "P1");
+    EXPECT_EQ(form.LevelLabel(10)->text(), "10");
+    EXPECT_EQ(form.ScoreLabel(10)->text(), "100");
+    QTest::keyClick(modal, Qt::Key_Escape);  // does not close the list
+    EXPECT_TRUE(modal->isVisible());
+    QTest::mouseClick(form.OKButton(), Qt::LeftButton);
+  });
+  QTest::mouseClick(Mainform().ShowLevel(), Qt::LeftButton);
+  EXPECT_FALSE(fieldShown);
+}
+
+TEST_F(WindowsTest, AboutBoxIsCentredOnTheDesignedWindow) {
+  Start({SimpleLevel()});
+  QString caption;
+  QPoint corner;
+  OnNextModal([&](QWidget* modal) {
+    caption = modal->windowTitle();
+    corner = modal->pos();
+    QTest::keyClick(modal, Qt::Key_Return);
+  });
+  QTest::mouseClick(Mainform().InfoButton(), Qt::LeftButton);
+  EXPECT_EQ(caption, "Prismatika - Info über ...");
+  EXPECT_EQ(corner - Mainform().frameGeometry().topLeft(), QPoint(210, 107));
+}
+
+TEST_F(WindowsTest, NewGameStartsAtTheChosenLevelAndCancelChangesNothing) {
+  Start({SimpleLevel(), SimpleLevel(), SimpleLevel()});
+  Click(45 + 1);  // any press starts the clock
+  OnNextModal([](QWidget* modal) {
+    auto& form = dynamic_cast<TLoadLevelForm&>(*modal);
+    EXPECT_EQ(form.windowTitle(), "Startlevel ");
+    EXPECT_EQ(form.LevelAnzahl()->text(), "Bitte Level-Nr. eingeben (1-3)");
+    QTest::keyClicks(form.EditLevel(), "300");
+    QTest::keyClick(form.EditLevel(), Qt::Key_Return);
+    EXPECT_TRUE(form.isVisible());
+    QTest::mouseClick(form.CancelBtn(), Qt::LeftButton);
+  });
+  QTest::mouseClick(Mainform().NewLevel(), Qt::LeftButton);
+  EXPECT_EQ(state.currentLevel, 1);
+  EXPECT_TRUE(Mainform().Uhr().isActive());
+
+  OnNextModal([](QWidget* modal) {
+    auto& form = dynamic_cast<TLoadLevelForm&>(*modal);
+    QTest::keyClicks(form.EditLevel(), "3");
+    QTest::keyClick(form.EditLevel(), Qt::Key_Return);
+  });
+  QTest::mouseClick(Mainform().NewLevel(), Qt::LeftButton);
+  EXPECT_EQ(state.currentLevel, 3);
+  EXPECT_EQ(state.attempt, 1);
+  EXPECT_FALSE(Mainform().Uhr().isActive());
+}
+
+TEST_F(WindowsTest, HelpShowsTheHelpFileOfTheCurrentDirectory) {
+  Start({SimpleLevel()});
+  std::ofstream(dir / "prism.hlp") << "Spielregeln\nKlicke auf einen Stein.";
+  QTest::mouseClick(Mainform().HilfeButton(), Qt::LeftButton);
+  HelpViewer* viewer = ShowHelp(&Mainform(), "prism.hlp", "Prismatika - Hilfe");
+  EXPECT_TRUE(viewer->isVisible());
+  EXPECT_TRUE(viewer->Browser()->toPlainText().startsWith("Spielregeln"));
+  viewer->close();
+}
+
+}  // namespace
+}  // namespace prism::testing_support
