@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/rules/gamestate.h"
+#include "game/rules/gameview.h"
+
+namespace prism {
+
+inline constexpr const char* kGameOverText = "GAME OVER";
+inline constexpr const char* kFirstAttemptLostText = "Leider sind Deine Punkte aufge- braucht.";
+inline constexpr const char* kSecondAttemptText = "Auf zum Versuch Nummer 2.";
+inline constexpr const char* kSecondAttemptLostText = "Auch der zweite Versuch war kein Erfolg.";
+inline constexpr const char* kThirdAttemptText = " Auf zum Versuch Nummer 3.";
+
+// The rules of play: the handlers of the main window that change the game.
+//
+// While the out-of-points panel is shown the board takes no presses, so a
+// lost attempt can neither be played on nor won. A game that ends while a
+// modal window of the main window is open (the list, the level dialog, or
+// any window wrapped in EnterModal/LeaveModal) enters its score when the
+// last of them closes, instead of opening the high-score window over it.
+class GameFlow {
+ public:
+  GameFlow(GameState& state, GameView& view);
+
+  // Start-up: takes the levels read from the level file and starts a game at
+  // level 1 without asking.
+  void StartUp(const LevelTable& levels);
+
+  void NewLevelClick(bool fromStartup);
+  void NextChanceClick();
+  void OKButtonClick();
+  void UhrTimer();
+  void SpielfeldMouseDown(MouseButton button, int x, int y);
+  void TesteGameOver();
+  void HighscoreClick();
+  void BeendenClick();
+
+  // For modal windows the flow does not open itself (the about box): the
+  // clock keeps running while they are open.
+  void EnterModal();
+  void LeaveModal();
+
+  bool NextChanceEnabled() const { return nextChanceEnabled_; }
+  bool SpielfeldEnabled() const { return spielfeldEnabled_; }
+  bool NextVersuchPanelShown() const { return panelShown_; }
+  bool GameOverShown() const { return gameOverShown_; }
+  bool HighScoreEntryPending() const { return entryPending_; }
+
+  const GameState& State() const { return state_; }
+
+ private:
+  void SetNextChanceEnabled(bool enabled);
+  void SetSpielfeldEnabled(bool enabled);
+  void ShowPanel(const char* kommentar, const char* vnummer);
+  void HidePanel();
+  void LoadCurrentLevel();
+  void SetAttempt(std::uint8_t attempt);
+  void SetPoints(std::int32_t points);
+  void SetTotalScore(std::int32_t total);
+  void TakeAnchor();
+  void GameOver();
+  void EnterHighScore();
+
+  GameState& state_;
+  GameView& view_;
+  bool nextChanceEnabled_ = true;
+  bool spielfeldEnabled_ = true;
+  bool panelShown_ = false;
+  bool gameOverShown_ = false;
+  int modalDepth_ = 0;
+  bool entryPending_ = false;
+};
+
+}  // namespace prism
