@@ -1,0 +1,46 @@
+#include "helpviewer.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace prism {
+
+HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
+  browser_ = new QTextBrowser(this);
+  browser_->setOpenExternalLinks(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(browser_);
+  resize(560, 480);
+}
+
+void HelpViewer::Open(const QString& helpFile, const QString& title) {
+  setWindowTitle(title);
+  QFile file(helpFile);
+  if (!file.open(QIODevice::ReadOnly)) {
+    browser_->setPlainText(QStringLiteral("Die Hilfedatei %1 wurde nicht gefunden.").arg(helpFile));
+    return;
+  }
+  const QString text = QString::fromUtf8(file.readAll());
+  if (text.trimmed().startsWith(QLatin1Char('<'))) {
+    browser_->setHtml(text);
+  } else {
+    browser_->setPlainText(text);
+  }
+  browser_->moveCursor(QTextCursor::Start);
+  browser_->ensureCursorVisible();
+}
+
+HelpViewer* ShowHelp(QWidget* parent, const QString& helpFile, const QString& title) {
+  static QPointer<HelpViewer> viewer;
+  if (!viewer) viewer = new HelpViewer(parent);
+  viewer->Open(helpFile, title);
+  viewer->show();
+  viewer->raise();
+  viewer->activateWindow();
+  return viewer;
+}
+
+}  // namespace prism

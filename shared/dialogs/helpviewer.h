@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace prism {
+
+// The program's own help window: shows a help file of plain text or HTML.
+class HelpViewer : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit HelpViewer(QWidget* parent = nullptr);
+
+  // Loads the file afresh and shows its beginning; a file that cannot be
+  // read is reported inside the window.
+  void Open(const QString& helpFile, const QString& title);
+
+  QTextBrowser* Browser() const { return browser_; }
+
+ private:
+  QTextBrowser* browser_ = nullptr;
+};
+
+// Opens the help file, looked up in the current directory, in the program's
+// single help window (created on first use, then reused) and brings it to
+// the front. Returns that window.
+HelpViewer* ShowHelp(QWidget* parent, const QString& helpFile, const QString& title);
+
+}  // namespace prism

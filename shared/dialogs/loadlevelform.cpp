@@ -1,0 +1,104 @@
+#include "loadlevelform.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "dialogstyle.h"
+#include "levelnumber.h"
+
+namespace prism {
+
+TLoadLevelForm::TLoadLevelForm(LevelDialogVariant variant, UpperBoundSource upperBound, QWidget* parent)
+    : QDialog(parent, kFixedDialogFlags), upperBoundSource_(std::move(upperBound)) {
+  const bool game = variant == LevelDialogVariant::Game;
+  setWindowTitle(game ? QStringLiteral("Startlevel ") : QStringLiteral("Level bearbeiten"));
+  setFixedSize(270, 140);
+  FillBackground(this, kSilver);
+
+  bevel1_ = new QFrame(this);
+  bevel1_->setObjectName(QStringLiteral("Bevel1"));
+  bevel1_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  bevel1_->setGeometry(7, 8, 257, 73);
+
+  levelAnzahl_ = new QLabel(this);
+  levelAnzahl_->setObjectName(QStringLiteral("LevelAnzahl"));
+  levelAnzahl_->setGeometry(22, 16, 225, 13);
+  levelAnzahl_->setAlignment(Qt::AlignCenter);
+
+  editLevel_ = new QLineEdit(this);
+  editLevel_->setObjectName(QStringLiteral("EditLevel"));
+  editLevel_->setGeometry(110, 43, 50, 21);
+  editLevel_->setMaxLength(game ? 3 : 2);
+
+  okBtn_ = new QPushButton(QStringLiteral("OK"), this);
+  okBtn_->setObjectName(QStringLiteral("OKBtn"));
+  okBtn_->setGeometry(53, 100, 75, 25);
+  okBtn_->setDefault(true);
+
+  cancelBtn_ = new QPushButton(QStringLiteral("Abbrechen"), this);
+  cancelBtn_->setObjectName(QStringLiteral("CancelBtn"));
+  cancelBtn_->setGeometry(143, 100, 75, 25);
+  cancelBtn_->setAutoDefault(false);
+
+  setTabOrder(editLevel_, okBtn_);
+  setTabOrder(okBtn_, cancelBtn_);
+
+  connect(okBtn_, &QPushButton::clicked, this, &TLoadLevelForm::OKBtnClick);
+  connect(cancelBtn_, &QPushButton::clicked, this, &TLoadLevelForm::CancelBtnClick);
+}
+
+void TLoadLevelForm::setVisible(bool visible) {
+  // Centred on the screen once; afterwards the dialog reopens where it was left.
+  if (visible && !placed_) {
+    placed_ = true;
+    create();  // the frame is known only once the window exists
+    if (QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen()) {
+      QRect frame = frameGeometry();
+      frame.moveCenter(screen->availableGeometry().center());
+      move(frame.topLeft());
+    }
+  }
+  QDialog::setVisible(visible);
+}
+
+void TLoadLevelForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TLoadLevelForm::FormShow() {
+  chosenLevel_.reset();
+  upperBound_ = upperBoundSource_ ? upperBoundSource_() : 0;
+  editLevel_->setFocus();
+  editLevel_->setText(QStringLiteral("1"));
+  editLevel_->setSelection(0, 1);
+  levelAnzahl_->setText(QStringLiteral("Bitte Level-Nr. eingeben (1-%1)").arg(upperBound_));
+}
+
+void TLoadLevelForm::OKBtnClick() { accept(); }
+
+void TLoadLevelForm::CancelBtnClick() { reject(); }
+
+void TLoadLevelForm::done(int result) {
+  if (FormCloseQuery(result)) QDialog::done(result);
+}
+
+bool TLoadLevelForm::FormCloseQuery(int result) {
+  if (result != QDialog::Accepted) return true;
+  const QByteArray typed = editLevel_->text().toLatin1();
+  const std::optional<long> level = ParseLevelNumber(std::string_view(typed.constData(), static_cast<std::size_t>(typed.size())));
+  if (!level || *level < 1 || *level > upperBound_) {
+    setResult(QDialog::Rejected);
+    editLevel_->setFocus();
+    return false;
+  }
+  chosenLevel_ = static_cast<int>(*level);
+  return true;
+}
+
+}  // namespace prism

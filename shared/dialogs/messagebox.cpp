@@ -1,0 +1,110 @@
+#include "messagebox.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+#include <array>
+#include <utility>
+
+namespace prism {
+namespace {
+
+// Placed when shown, as only then does the box know its final size.
+class PlacedMessageBox : public QMessageBox {
+ public:
+  PlacedMessageBox(QWidget* parent, std::optional<QPoint> topLeft) : QMessageBox(parent), topLeft_(topLeft) {}
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    if (topLeft_) {
+      move(*topLeft_);
+    } else if (QScreen* target = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen()) {
+      QRect frame = frameGeometry();
+      frame.moveCenter(target->availableGeometry().center());
+      move(frame.topLeft());
+    }
+  }
+
+ private:
+  std::optional<QPoint> topLeft_;
+};
+
+QString TitleOf(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::Warning: return QStringLiteral("Warnung");
+    case MessageKind::Error: return QStringLiteral("Fehler");
+    case MessageKind::Information: return QStringLiteral("Information");
+    case MessageKind::Confirmation: return QStringLiteral("Bestätigung");
+  }
+  return {};
+}
+
+QMessageBox::Icon IconOf(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::Warning: return QMessageBox::Warning;
+    case MessageKind::Error: return QMessageBox::Critical;
+    case MessageKind::Information: return QMessageBox::Information;
+    case MessageKind::Confirmation: return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+struct ButtonSpec {
+  MessageButton button;
+  const char* caption;
+  QMessageBox::ButtonRole role;
+};
+
+constexpr std::array<ButtonSpec, 5> kButtons{{
+    {MbYes, "&Ja", QMessageBox::YesRole},
+    {MbNo, "&Nein", QMessageBox::NoRole},
+    {MbOk, "OK", QMessageBox::AcceptRole},
+    {MbCancel, "Abbrechen", QMessageBox::RejectRole},
+    {MbAbort, "&Abbrechen", QMessageBox::RejectRole},
+}};
+
+}  // namespace
+
+int ShowMessageBox(QWidget* parent, MessageKind kind, const QString& text, std::optional<QPoint> topLeft,
+                   int buttons) {
+  if ((buttons & (MbYes | MbNo | MbOk | MbCancel | MbAbort)) == 0) buttons = MbOk;
+
+  PlacedMessageBox box(parent, topLeft);
+  box.setWindowTitle(TitleOf(kind));
+  box.setIcon(IconOf(kind));
+  box.setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+  box.setTextFormat(Qt::PlainText);
+
+  std::array<std::pair<QAbstractButton*, MessageButton>, kButtons.size()> added{};
+  std::size_t addedCount = 0;
+  QAbstractButton* escape = nullptr;
+  for (const ButtonSpec& spec : kButtons) {
+    if ((buttons & spec.button) == 0) continue;
+    QPushButton* button = box.addButton(QString::fromUtf8(spec.caption), spec.role);
+    added[addedCount++] = {button, spec.button};
+  }
+  for (MessageButton preferred : {MbCancel, MbAbort, MbNo}) {
+    for (std::size_t i = 0; i < addedCount && !escape; ++i) {
+      if (added[i].second == preferred) escape = added[i].first;
+    }
+  }
+  if (!escape && addedCount == 1) escape = added[0].first;
+  if (escape) box.setEscapeButton(escape);
+  box.setDefaultButton(static_cast<QPushButton*>(added[0].first));
+
+  box.exec();
+  for (std::size_t i = 0; i < addedCount; ++i) {
+    if (box.clickedButton() == added[i].first) return added[i].second;
+  }
+  return MbNone;
+}
+
+void ShowIoError(QWidget* parent, const QString& fileName, const QString& reason, std::optional<QPoint> topLeft) {
+  ShowMessageBox(parent, MessageKind::Error,
+                 QStringLiteral("Ein-/Ausgabefehler bei Datei '%1':\n%2").arg(fileName, reason), topLeft, MbOk);
+}
+
+}  // namespace prism

@@ -1,0 +1,60 @@
+#include "shared/dialogs/helpviewer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+namespace prism {
+namespace {
+
+// The viewer reads from the current directory, so each test works in its own.
+class HelpViewerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous = QDir::currentPath();
+    ASSERT_TRUE(dir.isValid());
+    QDir::setCurrent(dir.path());
+  }
+  void TearDown() override { QDir::setCurrent(previous); }
+
+  static void Write(const QString& name, const QByteArray& content) {
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+  }
+
+  QTemporaryDir dir;
+  QString previous;
+};
+
+TEST_F(HelpViewerTest, MissingFileIsReportedInTheWindow) {
+  HelpViewer* viewer = ShowHelp(nullptr, QStringLiteral("prism.hlp"), QStringLiteral("Prismatika - Hilfe"));
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_TRUE(viewer->isVisible());
+  EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Prismatika - Hilfe"));
+  EXPECT_EQ(viewer->Browser()->toPlainText(), QStringLiteral("Die Hilfedatei prism.hlp wurde nicht gefunden."));
+}
+
+TEST_F(HelpViewerTest, PlainTextShownFromItsStartInOneReusedWindow) {
+  Write(QStringLiteral("prism.hlp"), QByteArray("Spielregeln\n\nDrei Versuche für jede Ebene.\n").repeated(200));
+  HelpViewer* first = ShowHelp(nullptr, QStringLiteral("prism.hlp"), QStringLiteral("Hilfe"));
+  first->Browser()->moveCursor(QTextCursor::End);
+  HelpViewer* second = ShowHelp(nullptr, QStringLiteral("prism.hlp"), QStringLiteral("Hilfe"));
+  EXPECT_EQ(first, second);
+  EXPECT_TRUE(second->Browser()->toPlainText().startsWith(QStringLiteral("Spielregeln\n\nDrei Versuche für")));
+  EXPECT_EQ(second->Browser()->textCursor().position(), 0);
+}
+
+TEST_F(HelpViewerTest, HtmlIsRendered) {
+  Write(QStringLiteral("pedit.hlp"), "<html><body><h1>Editor</h1><p>Zielbild &amp; Startbild</p></body></html>");
+  HelpViewer* viewer = ShowHelp(nullptr, QStringLiteral("pedit.hlp"), QStringLiteral("Hilfe"));
+  const QString shown = viewer->Browser()->toPlainText();
+  EXPECT_TRUE(shown.contains(QStringLiteral("Zielbild & Startbild")));
+  EXPECT_FALSE(shown.contains(QStringLiteral("<h1>")));
+}
+
+}  // namespace
+}  // namespace prism

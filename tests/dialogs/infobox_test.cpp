@@ -1,0 +1,160 @@
+#include "shared/dialogs/infobox.h"
+#include "shared/dialogs/infoboxdlg.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace prism {
+namespace {
+
+// Stands in for the desktop's browser and mail program.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  UrlCatcher() {
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "Open");
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "Open");
+  }
+  ~UrlCatcher() override {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+  }
+  QList<QUrl> opened;
+
+ public slots:
+  void Open(const QUrl& url) { opened.append(url); }
+};
+
+AboutContact TestContact() {
+  return AboutContact{QStringLiteral("© Testhalter"), QStringLiteral("Teststraße 5"), QStringLiteral("99999 Testdorf"),
+                      QStringLiteral("0123 456"),     QStringLiteral("post@example.net"),
+                      QStringLiteral("www.example.net"), QStringLiteral("https://www.example.net/start")};
+}
+
+// Runs ShowInfoBox and hands the open box to `inspect`, which must close it.
+QPointer<TInfoBox> ShowAndInspect(TInfoBoxDlg& dlg, const std::function<void(TInfoBox&)>& inspect) {
+  QPointer<TInfoBox> seen;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<TInfoBox*>(QApplication::activeModalWidget());
+    seen = box;
+    if (!box) return;
+    inspect(*box);
+    if (box->isVisible()) box->OKButton()->click();
+  });
+  dlg.ShowInfoBox();
+  return seen;
+}
+
+void SetUpGame(TInfoBoxDlg& dlg) {
+  dlg.ProgramName = QStringLiteral("Prismatika");
+  dlg.Version = QStringLiteral("1.0.2.0");
+  dlg.Contact = TestContact();
+}
+
+TEST(InfoBoxTest, ShowsProgramAndContact) {
+  TInfoBoxDlg dlg;
+  dlg.ProgramName = QStringLiteral("Prismatika Editor");
+  dlg.Version = QStringLiteral("1.0.1.0");
+  dlg.Contact = TestContact();
+  bool inspected = false;
+  ShowAndInspect(dlg, [&](TInfoBox& box) {
+    inspected = true;
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("Prismatika Editor - Info über ..."));
+    EXPECT_EQ(box.ProgramName()->text(), QStringLiteral("Prismatika Editor"));
+    EXPECT_EQ(box.Version()->text(), QStringLiteral("Version : 1.0.1.0"));
+    auto label = [&](const char* name) {
+      auto* found = box.findChild<QLabel*>(QString::fromLatin1(name));
+      return found ? found->text() : QStringLiteral("<missing>");
+    };
+    EXPECT_EQ(label("RightsHolder"), QStringLiteral("© Testhalter"));
+    EXPECT_EQ(label("Strasse"), QStringLiteral("Teststraße 5"));
+    EXPECT_EQ(label("Ort"), QStringLiteral("99999 Testdorf"));
+    EXPECT_EQ(label("Telefon"), QStringLiteral("Tel. : 0123 456"));
+    EXPECT_EQ(label("EMail"), QStringLiteral("EMail :"));
+    EXPECT_EQ(label("EMailAdresse"), QStringLiteral("post@example.net"));
+    EXPECT_EQ(label("Hompage"), QStringLiteral("Homepage :"));
+    EXPECT_EQ(label("Homepageadresse"), QStringLiteral("www.example.net"));
+    EXPECT_EQ(box.EMailAdresse()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(box.EMailAdresse()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(box.ProgramName()->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    EXPECT_TRUE(box.ProgramName()->font().bold());
+    EXPECT_EQ(box.OKButton()->text(), QStringLiteral("OK"));
+    EXPECT_FALSE(box.OKButton()->icon().isNull());
+    EXPECT_TRUE(box.OKButton()->isDefault());
+    EXPECT_EQ(box.OKButton()->geometry(), QRect(94, 230, 80, 25));
+    EXPECT_EQ(box.minimumSize(), QSize(277, 263));
+    EXPECT_EQ(box.maximumSize(), QSize(277, 263));
+    EXPECT_FALSE(box.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(box.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(box.windowFlags() & Qt::WindowCloseButtonHint);
+  });
+  EXPECT_TRUE(inspected);
+}
+
+TEST(InfoBoxTest, PlacedAtTheGivenPositionEachTimeAndFreedAfterwards) {
+  TInfoBoxDlg dlg;
+  SetUpGame(dlg);
+  for (const QPoint where : {QPoint(210, 107), QPoint(-150, 40), QPoint(30, -20)}) {
+    dlg.Left = where.x();
+    dlg.Top = where.y();
+    QPoint shownAt;
+    const QPointer<TInfoBox> box = ShowAndInspect(dlg, [&](TInfoBox& shown) {
+      shownAt = shown.pos();
+      shown.move(5, 5);  // the user's drag must not carry over
+    });
+    EXPECT_EQ(shownAt, where);
+    EXPECT_TRUE(box.isNull()) << "the box outlives its showing";
+  }
+}
+
+TEST(InfoBoxTest, EnterClosesAndEscapeDoesNot) {
+  TInfoBoxDlg dlg;
+  SetUpGame(dlg);
+  bool stayedOpen = false;
+  bool closedByEnter = false;
+  ShowAndInspect(dlg, [&](TInfoBox& box) {
+    QTest::keyClick(&box, Qt::Key_Escape);
+    stayedOpen = box.isVisible();
+    QTest::keyClick(&box, Qt::Key_Return);
+    closedByEnter = !box.isVisible();
+  });
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_TRUE(closedByEnter);
+}
+
+TEST(InfoBoxTest, LinksOpenHomepageAndMail) {
+  UrlCatcher catcher;
+  TInfoBoxDlg dlg;
+  SetUpGame(dlg);
+  ShowAndInspect(dlg, [&](TInfoBox& box) {
+    QTest::mouseClick(box.Homepageadresse(), Qt::LeftButton);
+    QTest::mouseClick(box.EMailAdresse(), Qt::LeftButton);
+    EXPECT_TRUE(box.isVisible());
+  });
+  ASSERT_EQ(catcher.opened.size(), 2);
+  EXPECT_EQ(catcher.opened[0], QUrl(QStringLiteral("https://www.example.net/start")));
+  EXPECT_EQ(catcher.opened[1], QUrl(QStringLiteral("mailto:post@example.net")));
+}
+
+TEST(InfoBoxTest, DeployedContactIsFilled) {
+  const AboutContact contact = DeployedContact();
+  EXPECT_FALSE(contact.rightsHolder.isEmpty());
+  EXPECT_FALSE(contact.email.isEmpty());
+  EXPECT_TRUE(QUrl(contact.homepageUrl).isValid());
+}
+
+}  // namespace
+}  // namespace prism
+
+#include "infobox_test.moc"
