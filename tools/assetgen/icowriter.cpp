@@ -93,10 +93,10 @@ Bytes EncodeImage(const IconPicture& picture, int bitsPerPixel, const std::vecto
 
 }  // namespace
 
-Bytes EncodeIcon(const IconPicture& picture) {
+Bytes EncodeIcon(const IconPicture& picture, const IconPicture& paletteSource) {
   const std::vector<QRgb> palette16(kStandardPalette.begin(), kStandardPalette.end());
   const Bytes image16 = EncodeImage(picture, 4, palette16, kSixteenColourInks);
-  const Bytes image256 = EncodeImage(picture, 8, Palette256(picture), {});
+  const Bytes image256 = EncodeImage(picture, 8, Palette256(paletteSource), {});
 
   Bytes out;
   PutLe16(out, 0);

@@ -13,7 +13,9 @@ struct IconPicture {
   std::vector<bool> transparent;  // row by row from the top
 };
 
-// One icon file holding the picture twice: in the 16 standard colours and in 256 colours.
-Bytes EncodeIcon(const IconPicture& picture);
+// One icon file holding the picture twice: in the 16 standard colours and in
+// 256 colours, the latter with a palette taken from `paletteSource`, so that
+// icons drawn from one picture share their colours.
+Bytes EncodeIcon(const IconPicture& picture, const IconPicture& paletteSource);
 
 }  // namespace assetgen

@@ -30,8 +30,9 @@ void WriteAll(const QDir& out) {
   WriteFile(path("StartImage.bmp"), EncodeBmp24(DrawModeLabel("STARTBILD", 106)));
   WriteFile(path("TestImage.bmp"), EncodeBmp24(DrawModeLabel("TESTMODUS", 124)));
   WriteFile(path("EraseButton.bmp"), EncodeBmp4(kGlyphWidth, kGlyphHeight, DrawEraseGlyph(), kStandardPalette));
-  WriteFile(path("PrismIcon.ico"), EncodeIcon(DrawIcon(false)));
-  WriteFile(path("PEditIcon.ico"), EncodeIcon(DrawIcon(true)));
+  const IconPicture gameIcon = DrawIcon(false);
+  WriteFile(path("PrismIcon.ico"), EncodeIcon(gameIcon, gameIcon));
+  WriteFile(path("PEditIcon.ico"), EncodeIcon(DrawIcon(true), gameIcon));
   WriteFile(path("Original.jpg"), EncodeJpeg(DrawBackground()));
 }
 

@@ -77,12 +77,14 @@ bool InsidePolygon(const Polygon& polygon, double x, double y) {
 
 // Height of the stone's surface over the distance from its centre: a raised
 // rim, a groove inside it and a shallow dish for the face.
+constexpr double kRimTop = 3.2;     // distance of the rim's crest from the edge
+constexpr double kGrooveIn = 4.4;   // where the rim's inner side ends in the groove
 double Height(double r) {
   const double u = std::max(0.0, 20.0 - r);
-  if (u < 2.5) return std::sin(u / 2.5 * kPi / 2);
-  if (u < 4.5) return 1.0 - (u - 2.5) / 2.0 * 1.25;
-  if (u < 6.0) return -0.25 + (u - 4.5) / 1.5 * 0.15;
-  const double f = r / 14.0;
+  if (u < kRimTop) return std::sin(u / kRimTop * kPi / 2);
+  if (u < kGrooveIn) return 1.0 - (u - kRimTop) / (kGrooveIn - kRimTop) * 1.3;
+  if (u < 5.5) return -0.3 + (u - kGrooveIn) / (5.5 - kGrooveIn) * 0.2;
+  const double f = r / 14.5;
   return -0.7 + 0.6 * f * f;
 }
 
@@ -94,8 +96,12 @@ double Lighting(double x, double y) {
   const double nx = -slope * dx / r, ny = -slope * dy / r, nz = 1.0;
   const double nl = std::sqrt(nx * nx + ny * ny + nz * nz);
   const double lx = -1.0, ly = -1.0, lz = 1.4;
-  const double ll = std::sqrt(lx * lx + ly * ly + lz * lz);
-  return (nx * lx + ny * ly + nz * lz) / nl / ll / (lz / ll);
+  const double light = (nx * lx + ny * ly + nz * lz) / nl / lz;
+  // The rim's inner side only shades: a groove on the upper left, no second
+  // highlight on the lower right.
+  const double u = 20.0 - r;
+  if (u > kRimTop && u < kGrooveIn) return std::min(light, 1.0);
+  return light;
 }
 
 Rgb Shade(const Rgb& face, double light) {

@@ -1,0 +1,85 @@
+#include "shared/graphics/iconimage.h"
+
+#include <QIconEngine>
+#include <QPainter>
+#include <cstdint>
+
+namespace prism {
+namespace {
+
+std::uint32_t Le(std::span<const std::byte> data, std::size_t at, int bytes) {
+  std::uint32_t value = 0;
+  for (int i = bytes - 1; i >= 0; --i) value = value << 8 | std::to_integer<std::uint32_t>(data[at + static_cast<std::size_t>(i)]);
+  return value;
+}
+
+QImage DecodeEntry(std::span<const std::byte> image, int width, int height, int bits) {
+  if (image.size() < 40) return {};
+  const std::uint32_t headerSize = Le(image, 0, 4);
+  if (headerSize < 40 || Le(image, 14, 2) != static_cast<std::uint32_t>(bits) || Le(image, 16, 4) != 0) return {};
+  std::uint32_t colours = Le(image, 32, 4);
+  if (colours == 0) colours = 1u << bits;
+  if (colours > (1u << bits)) return {};
+  const std::size_t paletteAt = headerSize;
+  const std::size_t xorAt = paletteAt + colours * 4;
+  const std::size_t xorStride = static_cast<std::size_t>((width * bits + 31) / 32 * 4);
+  const std::size_t andAt = xorAt + xorStride * static_cast<std::size_t>(height);
+  const std::size_t andStride = static_cast<std::size_t>((width + 31) / 32 * 4);
+  if (image.size() < andAt + andStride * static_cast<std::size_t>(height)) return {};
+
+  QImage result(width, height, QImage::Format_ARGB32);
+  for (int y = 0; y < height; ++y) {
+    const std::size_t fromBottom = static_cast<std::size_t>(height - 1 - y);
+    for (int x = 0; x < width; ++x) {
+      const std::size_t ux = static_cast<std::size_t>(x);
+      const auto maskByte = std::to_integer<unsigned>(image[andAt + fromBottom * andStride + ux / 8]);
+      if (maskByte & (0x80u >> (ux % 8))) {
+        result.setPixel(x, y, 0);
+        continue;
+      }
+      unsigned index = std::to_integer<unsigned>(image[xorAt + fromBottom * xorStride + ux * static_cast<std::size_t>(bits) / 8]);
+      if (bits == 4) index = (ux % 2 == 0) ? index >> 4 : index & 0x0f;
+      if (index >= colours) return {};
+      const std::size_t entry = paletteAt + index * 4;
+      result.setPixel(x, y, qRgb(static_cast<int>(Le(image, entry + 2, 1)), static_cast<int>(Le(image, entry + 1, 1)),
+                                 static_cast<int>(Le(image, entry, 1))));
+    }
+  }
+  return result;
+}
+
+class ImageIconEngine final : public QIconEngine {
+ public:
+  explicit ImageIconEngine(QImage image) : image_(std::move(image)) {}
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+    painter->drawImage(rect, image_);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return image_.size().boundedTo(size); }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {image_.size()}; }
+  QIconEngine* clone() const override { return new ImageIconEngine(image_); }
+
+ private:
+  QImage image_;
+};
+
+}  // namespace
+
+QImage DecodeIconImage(std::span<const std::byte> ico, int bitsPerPixel) {
+  if (ico.size() < 6 || Le(ico, 0, 2) != 0 || Le(ico, 2, 2) != 1) return {};
+  const std::uint32_t count = Le(ico, 4, 2);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::size_t entry = 6 + static_cast<std::size_t>(i) * 16;
+    if (ico.size() < entry + 16) return {};
+    if (Le(ico, entry + 6, 2) != static_cast<std::uint32_t>(bitsPerPixel)) continue;
+    const int width = Le(ico, entry, 1) == 0 ? 256 : static_cast<int>(Le(ico, entry, 1));
+    const int height = Le(ico, entry + 1, 1) == 0 ? 256 : static_cast<int>(Le(ico, entry + 1, 1));
+    const std::size_t size = Le(ico, entry + 8, 4), offset = Le(ico, entry + 12, 4);
+    if (offset > ico.size() || size > ico.size() - offset) return {};
+    return DecodeEntry(ico.subspan(offset, size), width, height, bitsPerPixel);
+  }
+  return {};
+}
+
+QIcon IconFromImage(const QImage& image) { return QIcon(new ImageIconEngine(image)); }
+
+}  // namespace prism

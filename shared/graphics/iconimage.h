@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <cstddef>
+#include <span>
+
+namespace prism {
+
+// The image of the given colour depth (4 or 8 bits per pixel) from an icon
+// file, as Format_ARGB32 with its masked pixels transparent. Null when the
+// data holds no such image or is damaged.
+QImage DecodeIconImage(std::span<const std::byte> ico, int bitsPerPixel);
+
+// An icon that draws the given image; safe to make before the application
+// object exists, as pixmaps are only made when it is shown.
+QIcon IconFromImage(const QImage& image);
+
+}  // namespace prism

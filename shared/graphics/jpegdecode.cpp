@@ -1,0 +1,105 @@
+#include "shared/graphics/jpegdecode.h"
+
+#include <QFile>
+#include <csetjmp>
+#include <cstdio>
+#include <stdexcept>
+// clang-format off
+#include <jpeglib.h>
+// clang-format on
+
+namespace prism {
+namespace {
+
+struct ErrorManager {
+  jpeg_error_mgr base;
+  std::jmp_buf jump;
+  char message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void JumpOut(j_common_ptr info) {
+  auto* manager = reinterpret_cast<ErrorManager*>(info->err);
+  (*info->err->format_message)(info, manager->message);
+  std::longjmp(manager->jump, 1);
+}
+
+// Warnings mean damaged data (a truncated file, for one); remember the first.
+void KeepWarning(j_common_ptr info, int level) {
+  auto* manager = reinterpret_cast<ErrorManager*>(info->err);
+  if (level < 0 && manager->base.num_warnings++ == 0) (*info->err->format_message)(info, manager->message);
+}
+
+constexpr JDIMENSION kLargestSide = 16384;
+
+// Kept free of objects with destructors: libjpeg leaves it by longjmp on errors.
+bool DecodeInto(const unsigned char* data, unsigned long size, QImage* out, char* message) {
+  jpeg_decompress_struct info;
+  ErrorManager errors;
+  info.err = jpeg_std_error(&errors.base);
+  errors.base.error_exit = JumpOut;
+  errors.base.emit_message = KeepWarning;
+  errors.message[0] = '\0';
+  if (setjmp(errors.jump)) {
+    jpeg_destroy_decompress(&info);
+    std::snprintf(message, JMSG_LENGTH_MAX, "%s", errors.message);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, data, size);
+  jpeg_read_header(&info, TRUE);
+  info.out_color_space = JCS_RGB;
+  info.dct_method = JDCT_ISLOW;
+  jpeg_start_decompress(&info);
+  if (info.output_width == 0 || info.output_height == 0 || info.output_width > kLargestSide ||
+      info.output_height > kLargestSide || info.output_components != 3) {
+    jpeg_destroy_decompress(&info);
+    std::snprintf(message, JMSG_LENGTH_MAX, "unsupported picture size or colour layout");
+    return false;
+  }
+  *out = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
+  if (out->isNull()) {
+    jpeg_destroy_decompress(&info);
+    std::snprintf(message, JMSG_LENGTH_MAX, "out of memory");
+    return false;
+  }
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row = out->scanLine(static_cast<int>(info.output_scanline));
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  if (errors.base.num_warnings > 0) {
+    std::snprintf(message, JMSG_LENGTH_MAX, "damaged picture data: %s", errors.message);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+QImage DecodeJpeg(std::span<const std::byte> data, std::string* error) {
+  QImage image;
+  char message[JMSG_LENGTH_MAX] = {};
+  if (data.empty()) {
+    if (error) *error = "empty picture data";
+    return {};
+  }
+  if (!DecodeInto(reinterpret_cast<const unsigned char*>(data.data()), static_cast<unsigned long>(data.size()),
+                  &image, message)) {
+    if (error) *error = message;
+    return {};
+  }
+  return image;
+}
+
+QImage DecodeBackground() {
+  QFile file(QStringLiteral(":/assets/Original.jpg"));
+  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("the background picture is missing from the program");
+  const QByteArray bytes = file.readAll();
+  std::string error;
+  QImage image = DecodeJpeg(std::as_bytes(std::span(bytes.constData(), static_cast<std::size_t>(bytes.size()))), &error);
+  if (image.isNull()) throw std::runtime_error("the background picture cannot be read: " + error);
+  return image;
+}
+
+}  // namespace prism

@@ -1,0 +1,63 @@
+#include "shared/graphics/pictures.h"
+
+#include <QFile>
+#include <stdexcept>
+
+#include "shared/graphics/iconimage.h"
+
+namespace prism {
+namespace {
+
+std::span<const std::byte> Span(const QByteArray& bytes) {
+  return std::as_bytes(std::span(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+QImage IconImage(const QString& fileName) {
+  QImage image = DecodeIconImage(Span(AssetBytes(fileName)), 8);
+  if (image.isNull()) throw std::runtime_error("the picture " + fileName.toStdString() + " cannot be read");
+  return image;
+}
+
+Pictures ReadAll() {
+  Pictures p;
+  for (int kind = 1; kind <= 12; ++kind) p.stones[static_cast<std::size_t>(kind)] = LoadPicture(QStringLiteral("Farbe%1.bmp").arg(kind));
+  p.ring = LoadPicture(QStringLiteral("Ring.bmp"));
+  p.klein = LoadPicture(QStringLiteral("Klein.bmp"));
+  p.zahlen = LoadPicture(QStringLiteral("Zahlen.bmp"));
+  p.auswertung = LoadPicture(QStringLiteral("Auswertung.bmp"));
+  p.punktewertung = LoadPicture(QStringLiteral("Punktewertung.bmp"));
+  p.zielImage = LoadPicture(QStringLiteral("ZielImage.bmp"));
+  p.startImage = LoadPicture(QStringLiteral("StartImage.bmp"));
+  p.testImage = LoadPicture(QStringLiteral("TestImage.bmp"));
+  p.eraseGlyph = LoadPicture(QStringLiteral("EraseButton.bmp"));
+  const QImage glyph = KeyToAlpha(p.eraseGlyph);
+  p.eraseGlyphEnabled = glyph.copy(0, 0, 16, 16);
+  p.eraseGlyphDisabled = glyph.copy(16, 0, 16, 16);
+  p.gameIconImage = IconImage(QStringLiteral("PrismIcon.ico"));
+  p.editorIconImage = IconImage(QStringLiteral("PEditIcon.ico"));
+  p.gameIcon = IconFromImage(p.gameIconImage);
+  p.editorIcon = IconFromImage(p.editorIconImage);
+  return p;
+}
+
+}  // namespace
+
+QByteArray AssetBytes(const QString& fileName) {
+  QFile file(QStringLiteral(":/assets/") + fileName);
+  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("the picture " + fileName.toStdString() + " is missing from the program");
+  return file.readAll();
+}
+
+QImage LoadPicture(const QString& fileName) {
+  const QByteArray bytes = AssetBytes(fileName);
+  QImage image;
+  if (!image.loadFromData(bytes, "BMP")) throw std::runtime_error("the picture " + fileName.toStdString() + " cannot be read");
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
+const Pictures& LoadPictures() {
+  static const Pictures pictures = ReadAll();
+  return pictures;
+}
+
+}  // namespace prism

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QString>
+#include <array>
+
+#include "shared/graphics/jpegdecode.h"
+#include "shared/graphics/keyed.h"
+
+namespace prism {
+
+// Every picture of both programs, read once from the embedded assets. The
+// bitmaps are Format_RGB32 so that keyed drawing compares whole pixels;
+// windows that draw into one (panels, digit strip) take their own copy.
+struct Pictures {
+  std::array<QImage, 13> stones;  // [k] is Farbe<k> for k = 1..12; [0] stays null
+  QImage ring;
+  QImage klein;          // 240 x 20
+  QImage zahlen;         // the digit strip, 200 x 14
+  QImage auswertung;     // 180 x 135
+  QImage punktewertung;  // 180 x 135
+  QImage zielImage, startImage, testImage;
+  QImage eraseGlyph;          // 32 x 16, both cells on the purple key, as stored
+  QImage eraseGlyphEnabled;   // left cell, key made transparent (ARGB32)
+  QImage eraseGlyphDisabled;  // right cell, key made transparent (ARGB32)
+  QImage gameIconImage, editorIconImage;  // 32 x 32 ARGB32, from the 256-colour images
+  QIcon gameIcon, editorIcon;
+};
+
+// Loads on first use and keeps the pictures until the program ends. Throws
+// std::runtime_error naming the picture when one cannot be read.
+const Pictures& LoadPictures();
+
+// One embedded bitmap by file name ("Farbe1.bmp"), as Format_RGB32; throws
+// std::runtime_error when it is missing or unreadable.
+QImage LoadPicture(const QString& fileName);
+
+// The raw bytes of one embedded asset; throws std::runtime_error when missing.
+QByteArray AssetBytes(const QString& fileName);
+
+}  // namespace prism

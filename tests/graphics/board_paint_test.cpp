@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "shared/graphics/board.h"
+
+namespace prism {
+namespace {
+
+class BoardPaintTest : public ::testing::Test {
+ protected:
+  const Pictures& pictures = LoadPictures();
+  const QImage background = DecodeBackground();
+  const QImage background32 = background.convertToFormat(QImage::Format_RGB32);
+};
+
+TEST_F(BoardPaintTest, EmptyLayoutShowsTheBackground) {
+  QImage board;
+  SpielfeldPaint(board, background, pictures, Layout{}, MoveState{});
+  EXPECT_EQ(board, background32);
+}
+
+TEST_F(BoardPaintTest, EveryCellShowsItsStoneAndRingsComeLast) {
+  Layout layout;
+  for (CellIndex cell = 1; cell <= kCellCount; ++cell) layout[cell] = static_cast<StoneKind>(cell % 14);
+  MoveState state;
+  state.ringPlus = 42;
+  state.ringMinus = 40;
+  QImage board(450, 450, QImage::Format_RGB32);
+  SpielfeldPaint(board, background32, pictures, layout, state);
+
+  QImage expected = background32;
+  for (CellIndex cell = 1; cell <= kCellCount; ++cell) {
+    const StoneKind kind = layout[cell];
+    if (kind >= 1 && kind <= 12)
+      DrawKeyed(expected, CellCorner(cell).x(), CellCorner(cell).y(), pictures.stones[kind]);
+  }
+  DrawKeyed(expected, 45 + 40 * 5, 45 + 40 * 4, pictures.ring);
+  DrawKeyed(expected, 45 + 40 * 3, 45 + 40 * 4, pictures.ring);
+  EXPECT_EQ(board, expected);
+
+  // The 24-bit background gives the same board as its 32-bit copy.
+  QImage fromRgb888(450, 450, QImage::Format_RGB32);
+  SpielfeldPaint(fromRgb888, background, pictures, layout, state);
+  EXPECT_EQ(fromRgb888, board);
+}
+
+TEST_F(BoardPaintTest, CellCornersFollowTheBoardGeometry) {
+  EXPECT_EQ(CellCorner(1), QPoint(45, 45));
+  EXPECT_EQ(CellCorner(9), QPoint(365, 45));
+  EXPECT_EQ(CellCorner(73), QPoint(45, 365));
+  EXPECT_EQ(CellCorner(81), QPoint(365, 365));
+}
+
+TEST_F(BoardPaintTest, ShowStoneIgnoresEmptyUnknownAndOffBoardCells) {
+  Layout layout;
+  layout[5] = 13;
+  layout[6] = 255;
+  QImage board = background32;
+  for (CellIndex cell : {0, 4, 5, 6, 82, -3}) ShowStone(board, pictures, layout, cell);
+  EXPECT_EQ(board, background32);
+  MoveState state;
+  state.ringPlus = 0;
+  state.ringMinus = 82;
+  ShowRing(board, pictures, state);
+  EXPECT_EQ(board, background32);
+}
+
+TEST_F(BoardPaintTest, ShowStoneDrawsOverWhatTheCellShows) {
+  Layout layout;
+  layout[41] = 9;
+  QImage board = background32;
+  board.fill(qRgb(1, 2, 3));
+  ShowStone(board, pictures, layout, 41);
+  const QPoint c = CellCorner(41);
+  EXPECT_EQ(board.pixel(c.x(), c.y()), qRgb(1, 2, 3));
+  EXPECT_EQ(board.pixel(c.x() + 20, c.y() + 5), pictures.stones[9].pixel(20, 5));
+}
+
+TEST_F(BoardPaintTest, GoalPictureCopiesSmallStonesAndLeavesEmptyCellsBlack) {
+  Layout goal;
+  goal[1] = 1;
+  goal[11] = 12;
+  goal[81] = 7;
+  goal[40] = 13;
+  QImage ziel;
+  ShowZiel(ziel, pictures, goal);
+  ASSERT_EQ(ziel.size(), QSize(180, 180));
+  EXPECT_EQ(ziel.copy(0, 0, 20, 20), pictures.klein.copy(0, 0, 20, 20));
+  EXPECT_EQ(ziel.copy(20, 20, 20, 20), pictures.klein.copy(220, 0, 20, 20));
+  EXPECT_EQ(ziel.copy(160, 160, 20, 20), pictures.klein.copy(120, 0, 20, 20));
+  QImage black(20, 20, QImage::Format_RGB32);
+  black.fill(qRgb(0, 0, 0));
+  EXPECT_EQ(ziel.copy(20, 0, 20, 20), black);
+  EXPECT_EQ(ziel.copy(60, 80, 20, 20), black);
+
+  ShowZiel(ziel, pictures, Layout{});
+  QImage allBlack(180, 180, QImage::Format_RGB32);
+  allBlack.fill(qRgb(0, 0, 0));
+  EXPECT_EQ(ziel, allBlack);
+}
+
+TEST_F(BoardPaintTest, EditorGridCoversPixels45To404) {
+  QImage grid = background32;
+  DrawGrid(grid);
+  const QRgb white = qRgb(255, 255, 255);
+  for (int i = 0; i <= 9; ++i) {
+    const int line = 45 + 40 * i;
+    EXPECT_EQ(grid.pixel(line, 45), white);
+    EXPECT_EQ(grid.pixel(line, 404), white);
+    EXPECT_EQ(grid.pixel(45, line), white);
+    EXPECT_EQ(grid.pixel(404, line), white);
+    EXPECT_EQ(grid.pixel(line, 44), background32.pixel(line, 44));
+    EXPECT_EQ(grid.pixel(44, line), background32.pixel(44, line));
+  }
+  // Each line stops short of its end point.
+  EXPECT_EQ(grid.pixel(405, 405), background32.pixel(405, 405));
+  EXPECT_EQ(grid.pixel(65, 65), background32.pixel(65, 65));
+}
+
+}  // namespace
+}  // namespace prism

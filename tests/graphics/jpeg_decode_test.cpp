@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "asset_support.h"
+#include "shared/graphics/jpegdecode.h"
+
+namespace prism::testing_support {
+namespace {
+
+struct Mean {
+  double r = 0, g = 0, b = 0;
+};
+
+Mean MeanOver(const QImage& image, int left, int top, int right, int bottom) {
+  Mean m;
+  double n = 0;
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x) {
+      const QRgb p = image.pixel(x, y);
+      m.r += qRed(p), m.g += qGreen(p), m.b += qBlue(p), ++n;
+    }
+  return {m.r / n, m.g / n, m.b / n};
+}
+
+TEST(Background, DecodesTo450x450Rgb888) {
+  const QImage background = DecodeBackground();
+  EXPECT_EQ(background.size(), QSize(450, 450));
+  EXPECT_EQ(background.format(), QImage::Format_RGB888);
+}
+
+TEST(Background, HasFrameEdgeAndBrighteningPlasterField) {
+  const QImage background = DecodeBackground();
+  const Mean frame = MeanOver(background, 0, 0, 449, 20);
+  EXPECT_NEAR(frame.r, 83, 15);
+  EXPECT_NEAR(frame.g, 86, 15);
+  const Mean edge = MeanOver(background, 26, 30, 27, 400);
+  const Mean farEdge = MeanOver(background, 30, 421, 400, 422);
+  EXPECT_LT(edge.r + edge.g + edge.b, 3 * 40);
+  EXPECT_LT(farEdge.r + farEdge.g + farEdge.b, 3 * 40);
+  const Mean field = MeanOver(background, 28, 28, 420, 420);
+  EXPECT_NEAR(field.r, 127, 12);
+  EXPECT_NEAR(field.g, 131, 12);
+  EXPECT_NEAR(field.b, 128, 12);
+  const Mean middle = MeanOver(background, 204, 204, 244, 244);
+  const Mean corner = MeanOver(background, 30, 30, 70, 70);
+  const double ratio = (middle.r + middle.g + middle.b) / (corner.r + corner.g + corner.b);
+  EXPECT_GT(ratio, 1.12);
+  EXPECT_LT(ratio, 1.4);
+}
+
+TEST(DecodeJpeg, RejectsDamagedDataWithAReason) {
+  const QByteArray good = AssetFile("Original.jpg");
+  for (const QByteArray& bad : {QByteArray(), QByteArray("not a picture at all"), good.left(good.size() / 2),
+                                good.left(200)}) {
+    std::string error;
+    EXPECT_TRUE(DecodeJpeg(Bytes(bad), &error).isNull());
+    EXPECT_FALSE(error.empty());
+  }
+  EXPECT_TRUE(DecodeJpeg(Bytes(QByteArray("xx"))).isNull());
+}
+
+}  // namespace
+}  // namespace prism::testing_support
