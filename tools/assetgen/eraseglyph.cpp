@@ -36,9 +36,9 @@ std::uint8_t PencilAt(double px, double py) {
   }
   if (std::abs(s) > half + 0.5) return kPurple;
   if (std::abs(s) > half - 0.6) return kBlack;
-  if (t < 10.4) return s > 0.2 ? kYellow : kOlive;
-  if (t < 11.4) return kSilver;  // metal band
-  if (t > 13.4) return kBlack;
+  if (t < 9.2) return s > 0.2 ? kYellow : kOlive;
+  if (t < 10.2) return kSilver;  // metal band
+  if (t > 13.6) return kBlack;
   return s > 0.2 ? kRed : kDarkRed;
 }
 

@@ -16,7 +16,11 @@ namespace {
 const char* const kFontFiles[] = {
     "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf",
     "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Bold.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
 };
+const char* const kBoldFont = kFontFiles[0];
+const char* const kNarrowBoldFont = kFontFiles[1];
+const char* const kRegularFont = kFontFiles[2];
 
 std::map<QString, QString>& Families() {
   static std::map<QString, QString> families;
@@ -26,7 +30,7 @@ std::map<QString, QString>& Families() {
 QFont FontFrom(const char* file) {
   QFont font(Families().at(QString::fromUtf8(file)));
   font.setPixelSize(200);
-  font.setWeight(QFont::Bold);
+  font.setWeight(QString::fromUtf8(file).contains(QStringLiteral("Bold")) ? QFont::Bold : QFont::Normal);
   font.setHintingPreference(QFont::PreferNoHinting);
   font.setKerning(true);
   return font;
@@ -91,7 +95,7 @@ QImage DrawPanel(std::initializer_list<Word> words) {
   for (const Word& word : words) {
     const QRectF box(word.left, word.top, word.right + 1 - word.left, word.bottom + 1 - word.top);
     // Inset by a hair so the soft edge stays inside the stated rows and columns.
-    const QPainterPath path = FitInto(TextPath(kFontFiles[1], QString::fromLatin1(word.text)),
+    const QPainterPath path = FitInto(TextPath(kNarrowBoldFont, QString::fromLatin1(word.text)),
                                       box.adjusted(0.15, 0.15, -0.15, -0.15));
     Ink(panel, Coverage(path, panel.width(), panel.height()), word.colour);
   }
@@ -122,9 +126,9 @@ QImage DrawDigitStrip() {
     }
 
   // Every digit shares the scale of the flat-topped "7": top at row 0, base under row 12.
-  const QRectF seven = TextPath(kFontFiles[0], QStringLiteral("7")).boundingRect();
+  const QRectF seven = TextPath(kRegularFont, QStringLiteral("7")).boundingRect();
   const double scale = kGlyphHeight / seven.height();
-  const double squeeze = 0.92;
+  const double squeeze = 1.0;
   constexpr Rgb kInk{2, 2, 2};
   std::vector<double> coverage(static_cast<std::size_t>(200 * kHeight), 0.0);
   for (int digit = 0; digit <= 9; ++digit) {
@@ -134,7 +138,7 @@ QImage DrawDigitStrip() {
         for (int x = kCell + 5; x <= kCell + 6; ++x) coverage[static_cast<std::size_t>(y * 200 + x)] = 1.0;
       continue;
     }
-    const QPainterPath glyph = TextPath(kFontFiles[0], QString::number(digit));
+    const QPainterPath glyph = TextPath(kRegularFont, QString::number(digit));
     const QRectF bounds = glyph.boundingRect();
     QTransform t;
     const double width = bounds.width() * scale * squeeze;
@@ -175,7 +179,7 @@ QImage DrawResultPanel() {
 QImage DrawModeLabel(const char* word, int width) {
   constexpr int kHeight = 16;
   const QPainterPath path =
-      FitInto(TextPath(kFontFiles[0], QString::fromLatin1(word)), QRectF(0, 0, width, kHeight));
+      FitInto(TextPath(kBoldFont, QString::fromLatin1(word)), QRectF(0, 0, width, kHeight));
   const std::vector<double> coverage = Coverage(path, width, kHeight);
   std::vector<bool> letter(coverage.size());
   for (std::size_t i = 0; i < coverage.size(); ++i) letter[i] = coverage[i] >= 0.5;
