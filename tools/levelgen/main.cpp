@@ -1,0 +1,45 @@
+// Writes the shipped level file and the solutions beside it:
+//   levelgen [output directory, default "data"]
+#include <cstdio>
+#include <filesystem>
+#include <span>
+#include <string>
+
+#include "core/filesystem.h"
+#include "core/levelfile.h"
+#include "levelset.h"
+
+namespace {
+
+bool Write(const std::filesystem::path& file, std::span<const std::byte> content) {
+  const prism::FileError error = prism::WriteFileReplacing(file, content);
+  if (error) {
+    std::fprintf(stderr, "levelgen: cannot write %s: %s\n", file.string().c_str(), error.reason.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 2) {
+    std::fprintf(stderr, "usage: levelgen [output directory]\n");
+    return 2;
+  }
+  const std::filesystem::path directory = argc == 2 ? argv[1] : "data";
+
+  const prism::levelgen::LevelSet set = prism::levelgen::GenerateLevelSet();
+  if (!set.error.empty()) {
+    std::fprintf(stderr, "levelgen: %s\n", set.error.c_str());
+    return 1;
+  }
+  const auto levels = prism::levelgen::LevelFileContent(set.levels);
+  const std::string solutions = prism::levelgen::SolutionsText(set.levels);
+  if (!Write(directory / prism::kLevelFileName, levels) ||
+      !Write(directory / prism::levelgen::kSolutionsFileName, std::as_bytes(std::span(solutions)))) {
+    return 1;
+  }
+  std::printf("levelgen: %zu levels written to %s\n", set.levels.size(), directory.string().c_str());
+  return 0;
+}
