@@ -14,9 +14,9 @@ void EnsureImage(QImage& image, int side) {
 
 void CopyBackground(QImage& board, const QImage& hintergrund) {
   EnsureImage(board, kBoardPixels);
-  if (hintergrund.format() == QImage::Format_RGB32 && hintergrund.size() == board.size()) {
-    for (int y = 0; y < kBoardPixels; ++y)
-      std::memcpy(board.scanLine(y), hintergrund.constScanLine(y), kBoardPixels * 4);
+  if (hintergrund.format() == QImage::Format_RGB32 && hintergrund.size() == board.size() &&
+      hintergrund.bytesPerLine() == board.bytesPerLine()) {
+    std::memcpy(board.bits(), hintergrund.constBits(), static_cast<std::size_t>(board.sizeInBytes()));
     return;
   }
   if (hintergrund.format() == QImage::Format_RGB888 && hintergrund.width() >= kBoardPixels &&
@@ -33,6 +33,8 @@ void CopyBackground(QImage& board, const QImage& hintergrund) {
 }
 
 }  // namespace
+
+QImage MakeHintergrund() { return DecodeBackground().convertToFormat(QImage::Format_RGB32); }
 
 QPoint CellCorner(CellIndex cell) {
   return {kBoardOrigin + kCellPixels * ColumnOf(cell), kBoardOrigin + kCellPixels * RowOf(cell)};

@@ -16,6 +16,11 @@ inline constexpr int kCellPixels = 40;
 inline constexpr int kZielPixels = 180;    // the small goal picture
 inline constexpr int kKleinCellPixels = 20;
 
+// Hintergrund as the programs keep it: the decoded background in a 450 x 450
+// RGB32 bitmap, which every repaint copies with one memcpy. (An RGB888
+// Hintergrund works too, at a few times the cost per repaint.)
+QImage MakeHintergrund();
+
 // Top-left corner of a cell (1..81) on the board.
 QPoint CellCorner(CellIndex cell);
 

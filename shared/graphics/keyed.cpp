@@ -1,6 +1,7 @@
 #include "shared/graphics/keyed.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace prism {
@@ -8,6 +9,25 @@ namespace {
 
 bool IsFast32(const QImage& image) {
   return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
+}
+
+// Four pixels at a time: where the source equals the key keep the target,
+// elsewhere take the source. No branch per pixel.
+using Pixels4 = std::uint32_t __attribute__((vector_size(16)));
+
+void KeyedRow(QRgb* out, const QRgb* in, int width, QRgb key) {
+  const Pixels4 keys = {key, key, key, key};
+  int i = 0;
+  for (; i + 4 <= width; i += 4) {
+    Pixels4 source, target;
+    std::memcpy(&source, in + i, sizeof source);
+    std::memcpy(&target, out + i, sizeof target);
+    const auto seeThrough = reinterpret_cast<Pixels4>(source == keys);
+    target = (target & seeThrough) | (source & ~seeThrough);
+    std::memcpy(out + i, &target, sizeof target);
+  }
+  for (; i < width; ++i)
+    if (in[i] != key) out[i] = in[i];
 }
 
 struct Clip {
@@ -35,12 +55,10 @@ void DrawKeyed(QImage& target, int x, int y, const QImage& picture) {
   if (c.Empty()) return;
   if (IsFast32(target) && picture.format() == QImage::Format_RGB32) {
     const QRgb key = reinterpret_cast<const QRgb*>(picture.constScanLine(picture.height() - 1))[0];
-    for (int row = 0; row < c.h; ++row) {
-      auto* out = reinterpret_cast<QRgb*>(target.scanLine(c.dy + row)) + c.dx;
-      const auto* in = reinterpret_cast<const QRgb*>(picture.constScanLine(c.sy + row)) + c.sx;
-      // Written without a branch so the compiler can vectorise it.
-      for (int i = 0; i < c.w; ++i) out[i] = in[i] == key ? out[i] : in[i];
-    }
+    uchar* out = target.bits() + static_cast<qsizetype>(c.dy) * target.bytesPerLine() + c.dx * 4;
+    const uchar* in = picture.constBits() + static_cast<qsizetype>(c.sy) * picture.bytesPerLine() + c.sx * 4;
+    for (int row = 0; row < c.h; ++row, out += target.bytesPerLine(), in += picture.bytesPerLine())
+      KeyedRow(reinterpret_cast<QRgb*>(out), reinterpret_cast<const QRgb*>(in), c.w, key);
     return;
   }
   const QRgb key = KeyColour(picture);

@@ -9,7 +9,7 @@ class BoardPaintTest : public ::testing::Test {
  protected:
   const Pictures& pictures = LoadPictures();
   const QImage background = DecodeBackground();
-  const QImage background32 = background.convertToFormat(QImage::Format_RGB32);
+  const QImage background32 = MakeHintergrund();
 };
 
 TEST_F(BoardPaintTest, EmptyLayoutShowsTheBackground) {
@@ -41,6 +41,11 @@ TEST_F(BoardPaintTest, EveryCellShowsItsStoneAndRingsComeLast) {
   QImage fromRgb888(450, 450, QImage::Format_RGB32);
   SpielfeldPaint(fromRgb888, background, pictures, layout, state);
   EXPECT_EQ(fromRgb888, board);
+}
+
+TEST_F(BoardPaintTest, HintergrundHoldsTheDecodedBackground) {
+  EXPECT_EQ(background32.format(), QImage::Format_RGB32);
+  EXPECT_EQ(background32, background.convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(BoardPaintTest, CellCornersFollowTheBoardGeometry) {
