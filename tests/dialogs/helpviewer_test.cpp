@@ -56,5 +56,19 @@ TEST_F(HelpViewerTest, HtmlIsRendered) {
   EXPECT_FALSE(shown.contains(QStringLiteral("<h1>")));
 }
 
+TEST(ShippedHelpTest, GameHelpIsGermanHtmlCoveringTheRules) {
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(QStringLiteral(PRISM_DATA_DIR));
+  HelpViewer* viewer = ShowHelp(nullptr, QStringLiteral("prism.hlp"), QStringLiteral("Prismatika - Hilfe"));
+  QDir::setCurrent(previous);
+  const QString shown = viewer->Browser()->toPlainText();
+  EXPECT_FALSE(shown.contains(QStringLiteral("<h1>")));
+  for (const char* term : {"Spielfeld", "Ringe", "1200", "5 Punkte für jeden Zug", "5 Punkte für jede Sekunde",
+                           "drei Versuche", "500", "250", "GAME OVER", "Bestenliste", "Löschen", "Alt+N", "Alt+B",
+                           "Alt+V", "Alt+I", "Alt+H", "Alt+E"}) {
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(term))) << term;
+  }
+}
+
 }  // namespace
 }  // namespace prism
