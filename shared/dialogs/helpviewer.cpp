@@ -1,6 +1,7 @@
 #include "helpviewer.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -33,10 +34,19 @@ void HelpViewer::Open(const QString& helpFile, const QString& title) {
   browser_->ensureCursorVisible();
 }
 
+void HelpViewer::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
 HelpViewer* ShowHelp(QWidget* parent, const QString& helpFile, const QString& title) {
   static QPointer<HelpViewer> viewer;
   if (!viewer) viewer = new HelpViewer(parent);
   viewer->Open(helpFile, title);
+  viewer->setWindowState(viewer->windowState() & ~Qt::WindowMinimized);
   viewer->show();
   viewer->raise();
   viewer->activateWindow();

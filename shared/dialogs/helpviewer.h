@@ -20,6 +20,9 @@ class HelpViewer : public QWidget {
 
   QTextBrowser* Browser() const { return browser_; }
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   QTextBrowser* browser_ = nullptr;
 };

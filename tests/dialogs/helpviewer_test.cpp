@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -46,6 +47,14 @@ TEST_F(HelpViewerTest, PlainTextShownFromItsStartInOneReusedWindow) {
   EXPECT_EQ(first, second);
   EXPECT_TRUE(second->Browser()->toPlainText().startsWith(QStringLiteral("Spielregeln\n\nDrei Versuche für")));
   EXPECT_EQ(second->Browser()->textCursor().position(), 0);
+}
+
+TEST_F(HelpViewerTest, EscapeClosesAndTheNextCallShowsItAgain) {
+  HelpViewer* viewer = ShowHelp(nullptr, QStringLiteral("prism.hlp"), QStringLiteral("Hilfe"));
+  QTest::keyClick(viewer->Browser(), Qt::Key_Escape);
+  EXPECT_FALSE(viewer->isVisible());
+  EXPECT_EQ(ShowHelp(nullptr, QStringLiteral("prism.hlp"), QStringLiteral("Hilfe")), viewer);
+  EXPECT_TRUE(viewer->isVisible());
 }
 
 TEST_F(HelpViewerTest, HtmlIsRendered) {
