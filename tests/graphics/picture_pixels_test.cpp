@@ -184,6 +184,10 @@ TEST(Klein, HoldsTheTwelveSmallStonesInKindOrderOnBlack) {
     for (const auto& [x, y] : {std::pair{0, 0}, {19, 0}, {0, 19}, {19, 19}})
       EXPECT_EQ(klein.pixel(left + x, y), qRgb(0, 0, 0)) << "kind " << kind;
     EXPECT_EQ(NearestKind(klein, left, 20, 4.5, 6.5), kind);
+    int black = 0;
+    for (int y = 4; y < 16; ++y)
+      for (int x = 4; x < 16; ++x) black += klein.pixel(left + x, y) == qRgb(0, 0, 0);
+    EXPECT_GE(black, 4) << "kind " << kind << " has no solid mark";
   }
 }
 
@@ -193,7 +197,7 @@ TEST(DigitStrip, HasBeigeDigitCellsAndAWhiteScratchArea) {
   for (int y = 0; y < 14; ++y)
     for (int x = 120; x < 200; ++x) ASSERT_EQ(strip.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
   for (int digit = 0; digit <= 9; ++digit) {
-    int ink = 0, inkColumnsMin = 12, inkColumnsMax = -1;
+    int ink = 0, inkColumnsMin = 12, inkColumnsMax = -1, inkTop = 14, inkBottom = -1;
     for (int y = 0; y < 14; ++y)
       for (int x = 0; x < 12; ++x) {
         const QRgb p = strip.pixel(12 * digit + x, y);
@@ -201,7 +205,8 @@ TEST(DigitStrip, HasBeigeDigitCellsAndAWhiteScratchArea) {
           ++ink;
           inkColumnsMin = std::min(inkColumnsMin, x);
           inkColumnsMax = std::max(inkColumnsMax, x);
-          EXPECT_LE(y, 13);
+          inkTop = std::min(inkTop, y);
+          inkBottom = std::max(inkBottom, y);
         }
         const bool ground = qRed(p) + qGreen(p) + qBlue(p) > 3 * 150;
         if (ground && (x == 0 || x == 11)) {
@@ -211,6 +216,9 @@ TEST(DigitStrip, HasBeigeDigitCellsAndAWhiteScratchArea) {
         }
       }
     EXPECT_GT(ink, 8) << "digit " << digit;
+    EXPECT_LE(inkTop, 1) << "digit " << digit;
+    EXPECT_GE(inkBottom, 11) << "digit " << digit;
+    EXPECT_LE(inkBottom, 13) << "digit " << digit;
     EXPECT_GE(inkColumnsMin, 1) << "digit " << digit;
     EXPECT_LE(inkColumnsMax, 10) << "digit " << digit;
     EXPECT_LE(std::abs(inkColumnsMin - (11 - inkColumnsMax)), 1) << "digit " << digit << " is not centred";
