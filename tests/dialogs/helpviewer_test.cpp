@@ -65,16 +65,29 @@ TEST_F(HelpViewerTest, HtmlIsRendered) {
   EXPECT_FALSE(shown.contains(QStringLiteral("<h1>")));
 }
 
-TEST(ShippedHelpTest, GameHelpIsGermanHtmlCoveringTheRules) {
+QString ShippedHelpText(const QString& helpFile) {
   const QString previous = QDir::currentPath();
   QDir::setCurrent(QStringLiteral(PRISM_DATA_DIR));
-  HelpViewer* viewer = ShowHelp(nullptr, QStringLiteral("prism.hlp"), QStringLiteral("Prismatika - Hilfe"));
+  HelpViewer* viewer = ShowHelp(nullptr, helpFile, QStringLiteral("Hilfe"));
   QDir::setCurrent(previous);
-  const QString shown = viewer->Browser()->toPlainText();
+  return viewer->Browser()->toPlainText();
+}
+
+TEST(ShippedHelpTest, GameHelpIsGermanHtmlCoveringTheRules) {
+  const QString shown = ShippedHelpText(QStringLiteral("prism.hlp"));
   EXPECT_FALSE(shown.contains(QStringLiteral("<h1>")));
   for (const char* term : {"Spielfeld", "Ringe", "1200", "5 Punkte für jeden Zug", "5 Punkte für jede Sekunde",
                            "drei Versuche", "500", "250", "GAME OVER", "Bestenliste", "Löschen", "Alt+N", "Alt+B",
                            "Alt+V", "Alt+I", "Alt+H", "Alt+E"}) {
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(term))) << term;
+  }
+}
+
+TEST(ShippedHelpTest, EditorHelpCoversTheThreeSteps) {
+  const QString shown = ShippedHelpText(QStringLiteral("pedit.hlp"));
+  EXPECT_FALSE(shown.contains(QStringLiteral("<h1>")));
+  for (const char* term : {"Zielbild", "Startbild", "rückwärts", "Level testen", "Ende Test", "Zurücksetzen",
+                           "Level speichern", "Neuer Level", "Level laden", "99"}) {
     EXPECT_TRUE(shown.contains(QString::fromUtf8(term))) << term;
   }
 }
