@@ -78,9 +78,9 @@ int ShowMessageBox(QWidget* parent, MessageKind kind, const QString& text, std::
   box.setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
   box.setTextFormat(Qt::PlainText);
 
-  std::array<std::pair<QAbstractButton*, MessageButton>, kButtons.size()> added{};
+  std::array<std::pair<QPushButton*, MessageButton>, kButtons.size()> added{};
   std::size_t addedCount = 0;
-  QAbstractButton* escape = nullptr;
+  QPushButton* escape = nullptr;
   for (const ButtonSpec& spec : kButtons) {
     if ((buttons & spec.button) == 0) continue;
     QPushButton* button = box.addButton(QString::fromUtf8(spec.caption), spec.role);
@@ -93,7 +93,7 @@ int ShowMessageBox(QWidget* parent, MessageKind kind, const QString& text, std::
   }
   if (!escape && addedCount == 1) escape = added[0].first;
   if (escape) box.setEscapeButton(escape);
-  box.setDefaultButton(static_cast<QPushButton*>(added[0].first));
+  box.setDefaultButton(added[0].first);
 
   box.exec();
   for (std::size_t i = 0; i < addedCount; ++i) {

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace prism {
@@ -12,6 +13,8 @@ namespace {
 struct ParseCase {
   std::string text;
   std::optional<long> expected;
+
+  friend std::ostream& operator<<(std::ostream& out, const ParseCase& entry) { return out << '"' << entry.text << '"'; }
 };
 
 class ParseLevelNumberTest : public ::testing::TestWithParam<ParseCase> {};

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 
 namespace prism {
 namespace {
@@ -95,6 +96,10 @@ TEST_F(LoadLevelFormTest, FirstKeyReplacesTheOne) {
 struct EntryCase {
   const char* typed;
   std::optional<int> level;  // empty: refused
+
+  friend std::ostream& operator<<(std::ostream& out, const EntryCase& entry) {
+    return out << '"' << entry.typed << '"';
+  }
 };
 
 class LoadLevelEntryTest : public LoadLevelFormTest, public ::testing::WithParamInterface<EntryCase> {};
