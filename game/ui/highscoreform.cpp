@@ -66,7 +66,9 @@ THighScoreForm::THighScoreForm(GameState& state, const Pictures& pictures, bool 
   neuerEintrag_->setTextMargins(0, 0, 0, 0);
   neuerEintrag_->hide();
 
-  eraseButton_ = new QPushButton(QIcon(QPixmap::fromImage(pictures.eraseGlyph)), "Löschen", this);
+  QIcon eraseIcon(QPixmap::fromImage(pictures.eraseGlyphEnabled));
+  eraseIcon.addPixmap(QPixmap::fromImage(pictures.eraseGlyphDisabled), QIcon::Disabled);
+  eraseButton_ = new QPushButton(eraseIcon, "Löschen", this);
   eraseButton_->setGeometry(94, 216, 95, 25);
   eraseButton_->setAutoDefault(false);
   connect(eraseButton_, &QPushButton::clicked, this, [this] { rules_.DelListeClick(); });
@@ -110,7 +112,10 @@ void THighScoreForm::ShowEntryField() { neuerEintrag_->show(); neuerEintrag_->ra
 void THighScoreForm::HideEntryField() { neuerEintrag_->hide(); }
 void THighScoreForm::MoveEntryField(int top) { neuerEintrag_->move(neuerEintrag_->x(), top); }
 void THighScoreForm::FocusEntryField() { neuerEintrag_->setFocus(); }
-std::string THighScoreForm::EntryText() const { return neuerEintrag_->text().toStdString(); }
+// Composed form, so a letter typed with a dead key is one Windows-1252 character.
+std::string THighScoreForm::EntryText() const {
+  return neuerEintrag_->text().normalized(QString::NormalizationForm_C).toStdString();
+}
 void THighScoreForm::FocusOKButton() { okButton_->setFocus(); }
 
 void THighScoreForm::ShowInformation(const std::string& text) {

@@ -62,7 +62,7 @@ TMainform::TMainform(GameState& state, const Pictures& pictures)
       state_(state),
       pictures_(pictures),
       flow_(state, *this),
-      hintergrund_(DecodeBackground()),
+      hintergrund_(MakeHintergrund()),
       zahlen_(pictures.zahlen) {
   setWindowTitle("Prismatika");
   setFixedSize(kClientSize);

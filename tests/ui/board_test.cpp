@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -24,7 +25,7 @@ LevelRecord RingLevel() {
 
 QImage ExpectedBoard(const Layout& layout, const MoveState& moveState) {
   QImage board(450, 450, QImage::Format_RGB32);
-  SpielfeldPaint(board, DecodeBackground(), LoadPictures(), layout, moveState);
+  SpielfeldPaint(board, MakeHintergrund(), LoadPictures(), layout, moveState);
   return board;
 }
 

@@ -70,6 +70,8 @@ void GameTest::ClickAt(QPoint at, Qt::MouseButton button) {
 }  // namespace prism::testing_support
 
 int main(int argc, char** argv) {
+  // Test discovery runs the binary without the tests' environment.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

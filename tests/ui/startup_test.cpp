@@ -1,8 +1,10 @@
 #include <QLineEdit>
+#include <fstream>
 #include <QMessageBox>
 #include <QTest>
 
 #include "game_fixture.h"
+#include "shared/graphics/board.h"
 #include "shared/graphics/pictures.h"
 
 namespace prism::testing_support {
@@ -36,7 +38,7 @@ TEST_F(StartupTest, EmptyLevelFileShowsAnEmptyBoardAndNoLevelCanBeChosen) {
   GameWindows windows(state, LoadPictures(), false);
   ASSERT_TRUE(windows.LevelsLoaded());
   EXPECT_EQ(state.levelTable.count, 0);
-  EXPECT_EQ(windows.mainform.BoardImage(), DecodeBackground().convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(windows.mainform.BoardImage(), MakeHintergrund());
   QImage black(180, 180, QImage::Format_RGB32);
   black.fill(Qt::black);
   EXPECT_EQ(windows.mainform.ZielImage(), black);

@@ -32,6 +32,13 @@ void WriteScores(const std::filesystem::path& file) {
   std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), 160);
 }
 
+// Types any text, also characters beyond ASCII, as key presses.
+void TypeText(QWidget* widget, const QString& text) {
+  for (const QChar character : text) {
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
+  }
+}
+
 class WindowsTest : public GameTest {};
 
 TEST_F(WindowsTest, HighScoreEntryEditsTheRowOfItsPlaceAndEnterSavesIt) {
@@ -42,6 +49,8 @@ TEST_F(WindowsTest, HighScoreEntryEditsTheRowOfItsPlaceAndEnterSavesIt) {
   state.entryThreshold = 850;  // goes between 900 and 800: place 3
   state.enteringScore = true;
   state.currentLevel = 7;
+  state.anchorLeft = Mainform().frameGeometry().left();  // as the game does before opening it
+  state.anchorTop = Mainform().frameGeometry().top();
   THighScoreForm& form = windows->highScoreForm;
   int fieldTop = -1;
   QString placeThreeScore;
@@ -51,7 +60,7 @@ TEST_F(WindowsTest, HighScoreEntryEditsTheRowOfItsPlaceAndEnterSavesIt) {
     placeThreeScore = form.ScoreLabel(3)->text();
     EXPECT_TRUE(form.NeuerEintrag()->isVisible());
     EXPECT_TRUE(form.NeuerEintrag()->hasFocus());
-    QTest::keyClicks(form.NeuerEintrag(), "Jörg Sommerfeld");  // cut to ten characters
+    TypeText(form.NeuerEintrag(), "Jörg Sommerfeld");  // cut to ten characters
     QTest::keyClick(form.NeuerEintrag(), Qt::Key_Return);
   });
   form.ShowModal(true);
