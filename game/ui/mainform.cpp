@@ -182,7 +182,15 @@ void TMainform::InfoButtonClick() {
   flow_.LeaveModal();
 }
 
-void TMainform::HilfeButtonClick() { ShowHelp(this, "prism.hlp", "Prismatika - Hilfe"); }
+void TMainform::HilfeButtonClick() {
+  const bool firstShowing = !helpPlaced_;
+  HelpViewer* viewer = ShowHelp(this, "prism.hlp", "Prismatika - Hilfe");
+  // Without a window manager a new window would open in the screen's corner.
+  if (firstShowing) {
+    helpPlaced_ = true;
+    viewer->move(frameGeometry().center() - viewer->rect().center());
+  }
+}
 
 void TMainform::ShowZiffer(std::int32_t number, std::uint16_t row) {
   DrawNumber(auswertung_->image(), zahlen_, kMainPatchTop, number, row);

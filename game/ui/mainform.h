@@ -89,6 +89,7 @@ class TMainform : public QWidget, public GameView {
   QTimer uhr_;
   TInfoBoxDlg infoBoxDlg_;
   bool centred_ = false;
+  bool helpPlaced_ = false;
 
   TLoadLevelForm* levelForm_ = nullptr;
   THighScoreForm* highScoreForm_ = nullptr;

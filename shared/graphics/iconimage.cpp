@@ -54,6 +54,12 @@ class ImageIconEngine final : public QIconEngine {
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
     painter->drawImage(rect, image_);
   }
+  // The base class paints into an uninitialised pixmap, so the transparent
+  // corners would show whatever memory held before.
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    if (size == image_.size()) return QPixmap::fromImage(image_);
+    return QPixmap::fromImage(image_.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  }
   QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return image_.size().boundedTo(size); }
   QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {image_.size()}; }
   QIconEngine* clone() const override { return new ImageIconEngine(image_); }

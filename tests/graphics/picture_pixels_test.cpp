@@ -356,8 +356,13 @@ TEST(Icons, ShowTheOrangeStoneAndTheEditorAddsItsLetter) {
     EXPECT_TRUE(letter);
   }
   EXPECT_EQ(P().gameIconImage.size(), QSize(32, 32));
-  EXPECT_FALSE(P().gameIcon.pixmap(32, 32).isNull());
-  EXPECT_FALSE(P().editorIcon.pixmap(32, 32).isNull());
+  // The icon's pixmaps carry the masked corners as transparency, not stale memory.
+  for (const QIcon* icon : {&P().gameIcon, &P().editorIcon}) {
+    const QImage drawn = icon->pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage& source = icon == &P().gameIcon ? P().gameIconImage : P().editorIconImage;
+    EXPECT_EQ(drawn, source.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(qAlpha(drawn.pixel(0, 0)), 0);
+  }
 }
 
 }  // namespace
