@@ -72,6 +72,8 @@ int RunGame(QApplication& app) {
   GameWindows windows(state, pictures, DetectStartedFromCdRom());
   if (!windows.LevelsLoaded()) return 1;
   windows.mainform.show();
+  // Keys such as Alt+N must work at once, also where no window manager gives the focus.
+  windows.mainform.activateWindow();
   return QApplication::exec();
 }
 

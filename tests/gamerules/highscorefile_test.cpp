@@ -16,7 +16,7 @@ namespace {
 
 TEST_F(HighScoreListTest, FailedWriteKeepsTheOldFileAndIsReported) {
   const std::vector<char> original = BytesOf(Descending());
-  WriteAll(File(), original);
+  WriteBytes(File(), original);
   Create();
 
   // The child cannot grow any file past 100 bytes, so the new list cannot
@@ -37,7 +37,7 @@ TEST_F(HighScoreListTest, FailedWriteKeepsTheOldFileAndIsReported) {
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the child saw no write error";
-  EXPECT_EQ(ReadAll(File()), original);
+  EXPECT_EQ(ReadBytes<char>(File()), original);
   int entries = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
     (void)entry;
@@ -47,14 +47,14 @@ TEST_F(HighScoreListTest, FailedWriteKeepsTheOldFileAndIsReported) {
 }
 
 TEST_F(HighScoreListTest, SaveReplacesTheFileWhole) {
-  WriteAll(File(), std::vector<char>(500, 'x'));
+  WriteBytes(File(), std::vector<char>(500, 'x'));
   Create();
   ASSERT_TRUE(list->SaveListe());
-  EXPECT_EQ(ReadAll(File()), BytesOf(list->Table()));
+  EXPECT_EQ(ReadBytes<char>(File()), BytesOf(list->Table()));
 }
 
 TEST(ReadHighScoreFile, AFifoInThePlaceOfTheFileCountsAsNoFile) {
-  TempDirectory dir;
+  TempDir dir;
   const auto fifo = dir.path() / kHighScoreFileName;
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   HighScoreTable table;

@@ -31,7 +31,7 @@ TEST_F(HighScoreListTest, MissingFileGivesTheEmptyListSilently) {
 }
 
 TEST_F(HighScoreListTest, LoadedListShowsItsPlacesAndSetsTheThreshold) {
-  WriteAll(File(), BytesOf(Descending()));
+  WriteBytes(File(), BytesOf(Descending()));
   Create();
   EXPECT_EQ(state.entryThreshold, 100);
   list->FormShow();
@@ -45,7 +45,7 @@ TEST_F(HighScoreListTest, NewScoreGoesAboveEqualScoresAndPushesTheRestDown) {
   struct Case { std::int32_t score; int place; };
   for (const Case c : {Case{700, 4}, Case{150, 10}, Case{100, 10}, Case{5000, 1}}) {
     SCOPED_TRACE(c.score);
-    WriteAll(File(), BytesOf(Descending()));
+    WriteBytes(File(), BytesOf(Descending()));
     Create();
     view.calls.clear();
     OpenForEntry(c.score, 33);
@@ -69,7 +69,7 @@ TEST_F(HighScoreListTest, NewScoreGoesAboveEqualScoresAndPushesTheRestDown) {
 }
 
 TEST_F(HighScoreListTest, ScoreBelowTheListIsNotEntered) {
-  WriteAll(File(), BytesOf(Descending()));
+  WriteBytes(File(), BytesOf(Descending()));
   Create();
   OpenForEntry(50, 2);
   EXPECT_EQ(list->EntryPlace(), 0);
@@ -79,7 +79,7 @@ TEST_F(HighScoreListTest, ScoreBelowTheListIsNotEntered) {
 }
 
 TEST_F(HighScoreListTest, ConfirmedNameIsStoredShownAndSaved) {
-  WriteAll(File(), BytesOf(Descending()));
+  WriteBytes(File(), BytesOf(Descending()));
   Create();
   OpenForEntry(700, 12);
   view.calls.clear();
@@ -91,7 +91,7 @@ TEST_F(HighScoreListTest, ConfirmedNameIsStoredShownAndSaved) {
   EXPECT_EQ(list->Table().Name(4), "Anna");
   EXPECT_EQ(list->EntryPlace(), 0);
   EXPECT_EQ(state.entryThreshold, 200);
-  EXPECT_EQ(ReadAll(File()), BytesOf(list->Table()));
+  EXPECT_EQ(ReadBytes<char>(File()), BytesOf(list->Table()));
 }
 
 TEST_F(HighScoreListTest, NameIsStoredAsWindows1252Bytes) {
@@ -109,7 +109,7 @@ TEST_F(HighScoreListTest, NameIsStoredAsWindows1252Bytes) {
     view.entryText = c.typed;
     list->OKButtonClick();
     EXPECT_EQ(view.names[1], c.shown);
-    const std::vector<char> file = ReadAll(File());
+    const std::vector<char> file = ReadBytes<char>(File());
     ASSERT_EQ(file.size(), kHighScoreTableSize);
     EXPECT_EQ(static_cast<std::size_t>(file[0]), c.stored.size());
     EXPECT_EQ(std::string(file.begin() + 1, file.begin() + 1 + static_cast<long>(c.stored.size())), c.stored);
@@ -117,7 +117,7 @@ TEST_F(HighScoreListTest, NameIsStoredAsWindows1252Bytes) {
 }
 
 TEST_F(HighScoreListTest, OKInShowModeOnlyCloses) {
-  WriteAll(File(), BytesOf(Descending()));
+  WriteBytes(File(), BytesOf(Descending()));
   Create();
   list->FormShow();
   view.calls.clear();
@@ -128,7 +128,7 @@ TEST_F(HighScoreListTest, OKInShowModeOnlyCloses) {
 }
 
 TEST_F(HighScoreListTest, ErasingDuringAnEntryLeavesAnEmptySavedList) {
-  WriteAll(File(), BytesOf(Descending()));
+  WriteBytes(File(), BytesOf(Descending()));
   Create();
   OpenForEntry(700, 12);
   view.calls.clear();
@@ -140,7 +140,7 @@ TEST_F(HighScoreListTest, ErasingDuringAnEntryLeavesAnEmptySavedList) {
   EXPECT_EQ(state.entryThreshold, 0);
   EXPECT_EQ(view.names[4], "");
   EXPECT_EQ(view.scores[1], "0");
-  EXPECT_EQ(ReadAll(File()), std::vector<char>(kHighScoreTableSize, 0));
+  EXPECT_EQ(ReadBytes<char>(File()), std::vector<char>(kHighScoreTableSize, 0));
 
   view.calls.clear();
   view.entryText = "Anna";
@@ -151,7 +151,7 @@ TEST_F(HighScoreListTest, ErasingDuringAnEntryLeavesAnEmptySavedList) {
 
 TEST_F(HighScoreListTest, FromCdRomNothingIsWrittenButTheEntryStaysInMemory) {
   const std::vector<char> original = BytesOf(Descending());
-  WriteAll(File(), original);
+  WriteBytes(File(), original);
   Create(true);
   EXPECT_TRUE(list->StartedFromCdRom());
   OpenForEntry(700, 12);
@@ -163,7 +163,7 @@ TEST_F(HighScoreListTest, FromCdRomNothingIsWrittenButTheEntryStaysInMemory) {
             (Calls{"HideEntryField",
                    "Information(Bestenliste kann nicht gespeichert werden,\rda Programm von CDRom gestartet wurde.)",
                    "CloseWindow"}));
-  EXPECT_EQ(ReadAll(File()), original);
+  EXPECT_EQ(ReadBytes<char>(File()), original);
 
   list->FormShow();
   EXPECT_EQ(view.names[4], "Eva");
@@ -172,13 +172,13 @@ TEST_F(HighScoreListTest, FromCdRomNothingIsWrittenButTheEntryStaysInMemory) {
   view.calls.clear();
   list->DelListeClick();
   EXPECT_EQ(view.calls.front().rfind("Information(", 0), 0u);
-  EXPECT_EQ(ReadAll(File()), original);
+  EXPECT_EQ(ReadBytes<char>(File()), original);
 }
 
 TEST_F(HighScoreListTest, LongerFileIsReadAndSavedBackAsExactly160Bytes) {
   std::vector<char> bytes = BytesOf(Descending());
   bytes.resize(200, '\xAB');
-  WriteAll(File(), bytes);
+  WriteBytes(File(), bytes);
   Create();
   EXPECT_TRUE(view.calls.empty());
   EXPECT_EQ(list->Table(), Descending());
@@ -186,7 +186,7 @@ TEST_F(HighScoreListTest, LongerFileIsReadAndSavedBackAsExactly160Bytes) {
 
   OpenForEntry(150, 3);
   list->OKButtonClick();
-  const std::vector<char> saved = ReadAll(File());
+  const std::vector<char> saved = ReadBytes<char>(File());
   EXPECT_EQ(saved.size(), kHighScoreTableSize);
   EXPECT_EQ(saved, BytesOf(list->Table()));
 }
@@ -194,7 +194,7 @@ TEST_F(HighScoreListTest, LongerFileIsReadAndSavedBackAsExactly160Bytes) {
 TEST_F(HighScoreListTest, ShortFileIsReportedAndKeepsWhatWasRead) {
   std::vector<char> bytes = BytesOf(Descending());
   bytes.resize(130);
-  WriteAll(File(), bytes);
+  WriteBytes(File(), bytes);
   Create();
 
   ASSERT_EQ(view.calls.size(), 1u);
@@ -211,7 +211,7 @@ TEST_F(HighScoreListTest, NameLengthAboveTenShowsTheSlotOnly) {
   std::vector<char> bytes = BytesOf(Descending());
   bytes[0] = static_cast<char>(200);
   for (int i = 1; i <= 10; ++i) bytes[static_cast<std::size_t>(i)] = 'x';
-  WriteAll(File(), bytes);
+  WriteBytes(File(), bytes);
   Create();
   list->FormShow();
   EXPECT_EQ(view.names[1], "xxxxxxxxxx");

@@ -7,9 +7,13 @@
 
 #include "fakehighscoreview.h"
 #include "game/rules/highscorelist.h"
-#include "tempdirectory.h"
+#include "temp_dir.h"
 
 namespace prism::testing {
+
+using testing_support::ReadBytes;
+using testing_support::TempDir;
+using testing_support::WriteBytes;
 
 class HighScoreListTest : public ::testing::Test {
  protected:
@@ -46,7 +50,7 @@ class HighScoreListTest : public ::testing::Test {
     state.enteringScore = false;
   }
 
-  TempDirectory dir;
+  TempDir dir;
   GameState state;
   FakeHighScoreView view;
   std::optional<HighScoreList> list;

@@ -3,7 +3,7 @@
 #include "fakehighscoreview.h"
 #include "gameflowfixture.h"
 #include "game/rules/highscorelist.h"
-#include "tempdirectory.h"
+#include "temp_dir.h"
 
 namespace prism::testing {
 namespace {
@@ -29,7 +29,7 @@ TEST_F(GameFlowTest, TinyLevelIsPlayedToTheGoalAndTheScoreEntered) {
   ASSERT_NE(level.goal, level.start);
   StartUp(MakeTable({level}));
 
-  TempDirectory dir;
+  testing_support::TempDir dir;
   FakeHighScoreView listView;
   HighScoreList list(state, listView, false, dir.path() / kHighScoreFileName);
   list.FormCreate();

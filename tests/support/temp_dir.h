@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -30,12 +31,16 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-inline void WriteBytes(const std::filesystem::path& file, const std::vector<unsigned char>& bytes) {
+template <typename Byte>
+void WriteBytes(const std::filesystem::path& file, const std::vector<Byte>& bytes) {
+  static_assert(sizeof(Byte) == 1);
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-inline std::vector<unsigned char> ReadBytes(const std::filesystem::path& file) {
+template <typename Byte = unsigned char>
+std::vector<Byte> ReadBytes(const std::filesystem::path& file) {
+  static_assert(sizeof(Byte) == 1);
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
