@@ -81,10 +81,10 @@ int ShowMessageBox(QWidget* parent, MessageKind kind, const QString& text, std::
   std::array<std::pair<QPushButton*, MessageButton>, kButtons.size()> added{};
   std::size_t addedCount = 0;
   QPushButton* escape = nullptr;
-  for (const ButtonSpec& spec : kButtons) {
-    if ((buttons & spec.button) == 0) continue;
-    QPushButton* button = box.addButton(QString::fromUtf8(spec.caption), spec.role);
-    added[addedCount++] = {button, spec.button};
+  for (const ButtonSpec& entry : kButtons) {
+    if ((buttons & entry.button) == 0) continue;
+    QPushButton* button = box.addButton(QString::fromUtf8(entry.caption), entry.role);
+    added[addedCount++] = {button, entry.button};
   }
   for (MessageButton preferred : {MbCancel, MbAbort, MbNo}) {
     for (std::size_t i = 0; i < addedCount && !escape; ++i) {
