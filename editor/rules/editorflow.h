@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "core/levelfile.h"
+#include "editor/rules/editorstate.h"
+#include "editor/rules/editorview.h"
+
+namespace prism {
+
+inline constexpr const char* kEqualLayoutsText = "Fehler ! Start- und Zielbild sind gleich.";
+inline constexpr const char* kCannotCreateText = "Kann Datei 'prism.dat' nicht erstellen.";
+inline constexpr const char* kCdRomText =
+    "Programm wurde von CDRom gestartet.\rLevel können nicht bearbeitet oder gespeichert werden.";
+inline constexpr const char* kSaveQuestionText = "Level wurde verändert - Speichern ?";
+
+// Offsets of the message boxes from the main window's top-left corner.
+inline constexpr EditorPoint kErrorBoxOffset{115, 190};
+inline constexpr EditorPoint kCdRomBoxOffset{100, 190};
+inline constexpr EditorPoint kSaveQueryBoxOffset{110, 190};
+
+inline constexpr EditorSize kInfoBoxSize{285, 290};
+
+// The editor's rules: the handlers of the main window that change the level
+// under edit, the level table or the level file.
+//
+// Handlers of buttons do nothing while their control is disabled, and board
+// presses do nothing while the board panel is. A level file that could not be
+// read completely locks editing for the run, so a save cannot replace it
+// with part of its levels.
+class EditorFlow {
+ public:
+  EditorFlow(EditorState& state, EditorView& view, std::filesystem::path levelFile = kLevelFileName);
+
+  // Start-up: reads the level file and opens level 1 in start mode, or a new
+  // level in goal mode when the file holds none.
+  void FormCreate(bool startedFromCdRom);
+  // The CD-ROM notice, and once the start-up's notices about the level file.
+  void FormShow();
+
+  void NewLevelClick();
+  void ShowLevelClick();
+  void SaveLevelClick();
+  void StartZielButtonClick();
+  void LevelTestClick();
+  void BackButtonClick();
+  // Whether the window may close.
+  bool FormCloseQuery();
+  // Whether the caller goes on; asks only when the level has changed.
+  bool SaveQuery();
+
+  // kind 1 to 12 selects a palette stone; 0 is a click on the selection ring.
+  void FarbeAuswahlClick(StoneKind kind);
+  void SpielfeldMouseDown(EditorMouseButton button, int x, int y);
+
+  // Where the about box goes: centred over the main window's outer frame.
+  EditorPoint InfoBoxPosition() const;
+
+  const EditorState& State() const { return state_; }
+
+ private:
+  bool Save();
+  void NewLevel();
+  void SetEnabled(EditorControl control, bool enabled);
+  void SetStartZielCaption(const char* caption);
+  void SetLevelTestCaption(const char* caption);
+  void ShowLevelLabel(int level, int count);
+  std::optional<EditorPoint> BoxPosition(EditorPoint offset) const;
+  void PaintCell(int x, int y, EditorMouseButton button);
+  void MoveOnStart(CellIndex cell, MoveDirection direction);
+  void NoteFileProblems(const LevelFileReport& report);
+
+  EditorState& state_;
+  EditorView& view_;
+  std::filesystem::path levelFile_;
+  // Told once the window shows, so the boxes stand over it.
+  std::optional<std::string> pendingReadError_;
+  std::optional<std::string> pendingWarning_;
+};
+
+}  // namespace prism
