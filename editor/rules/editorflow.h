@@ -69,7 +69,6 @@ class EditorFlow {
   void SetLevelTestCaption(const char* caption);
   void ShowLevelLabel(int level, int count);
   std::optional<EditorPoint> BoxPosition(EditorPoint offset) const;
-  void PaintCell(int x, int y, EditorMouseButton button);
   void MoveOnStart(CellIndex cell, MoveDirection direction);
   void NoteFileProblems(const LevelFileReport& report);
 

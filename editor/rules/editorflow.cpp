@@ -1,0 +1,349 @@
+#include "editor/rules/editorflow.h"
+
+#include <utility>
+
+namespace prism {
+namespace {
+
+std::string FileProblemText(const LevelFileReport& report, int keptLevels) {
+  std::string text = "Die Datei 'prism.dat' ";
+  if (report.ignoredRecords > 0 && report.trailingBytes > 0) {
+    text += "enthält mehr als 99 Level und endet mit einem unvollständigen Level.";
+  } else if (report.ignoredRecords > 0) {
+    text += "enthält mehr als 99 Level.";
+  } else {
+    text += "endet mit einem unvollständigen Level.";
+  }
+  text += "\rBeim Speichern werden nur die ersten " + std::to_string(keptLevels) +
+          " vollständigen Level geschrieben.";
+  return text;
+}
+
+}  // namespace
+
+EditorFlow::EditorFlow(EditorState& state, EditorView& view, std::filesystem::path levelFile)
+    : state_(state), view_(view), levelFile_(std::move(levelFile)) {}
+
+void EditorFlow::FormCreate(bool startedFromCdRom) {
+  state_.startedFromCdRom = startedFromCdRom;
+  state_.selectedKind = 1;
+  state_.editMode = EditMode::Goal;
+  state_.currentLevel = 1;
+  state_.levelChanged = false;
+
+  const LevelFileReport report = ReadLevelFile(levelFile_, state_.levelTable, /*queryReadOnly=*/true);
+  state_.levelFileReadOnly = report.readOnly;
+  const bool readFailed = report.status == LevelFileReport::Status::ReadError;
+  state_.editingLocked = state_.levelFileReadOnly || state_.startedFromCdRom || readFailed;
+  NoteFileProblems(report);
+
+  if (state_.editingLocked) {
+    for (const EditorControl control : {EditorControl::Spielfeldpanel, EditorControl::NewLevel,
+                                        EditorControl::StartZielButton, EditorControl::BackButton,
+                                        EditorControl::LevelTest, EditorControl::SaveLevel}) {
+      SetEnabled(control, false);
+    }
+  }
+
+  const int count = state_.levelTable.count;
+  if (count == 0) {
+    NewLevel();
+    return;
+  }
+  state_.editMode = EditMode::Start;
+  state_.goalRepainted = false;
+  state_.workRecord = state_.levelTable[1];
+  state_.moveState.Reset();
+  state_.freshSlot = false;
+  if (count >= kMaxLevels) SetEnabled(EditorControl::NewLevel, false);
+  ShowLevelLabel(1, count);
+  view_.SpielfeldPaint();
+  view_.ShowZiel();
+}
+
+void EditorFlow::NoteFileProblems(const LevelFileReport& report) {
+  if (report.status == LevelFileReport::Status::ReadError) {
+    pendingReadError_ = report.reason;
+    return;
+  }
+  // A locked editor never writes, so nothing it was not shown can be lost.
+  if (state_.editingLocked) return;
+  if (report.ignoredRecords > 0 || report.trailingBytes > 0) {
+    pendingWarning_ = FileProblemText(report, state_.levelTable.count);
+  }
+}
+
+void EditorFlow::FormShow() {
+  if (state_.startedFromCdRom) view_.ShowInformation(kCdRomText, BoxPosition(kCdRomBoxOffset));
+  if (pendingReadError_) {
+    view_.ShowIoError(levelFile_.filename().string(), *std::exchange(pendingReadError_, std::nullopt),
+                      BoxPosition(kErrorBoxOffset));
+  }
+  if (pendingWarning_) {
+    view_.ShowWarning(*std::exchange(pendingWarning_, std::nullopt), BoxPosition(kErrorBoxOffset));
+  }
+}
+
+bool EditorFlow::SaveQuery() {
+  if (!state_.levelChanged) return true;
+  switch (view_.AskSave(kSaveQuestionText, BoxPosition(kSaveQueryBoxOffset))) {
+    case SaveAnswer::Yes: return Save();
+    case SaveAnswer::No: return true;
+    case SaveAnswer::Cancel: break;
+  }
+  return false;
+}
+
+void EditorFlow::NewLevelClick() {
+  if (!state_.Enabled(EditorControl::NewLevel)) return;
+  if (!SaveQuery()) return;
+  NewLevel();
+}
+
+void EditorFlow::NewLevel() {
+  if (state_.levelTable.count >= kMaxLevels) return;
+  if (state_.levelTable.count == 0) SetEnabled(EditorControl::ShowLevel, false);
+  SetEnabled(EditorControl::NewLevel, false);
+  SetEnabled(EditorControl::SaveLevel, false);
+  SetEnabled(EditorControl::LevelTest, false);
+  SetLevelTestCaption(kLevelTestenCaption);
+  SetStartZielCaption(kStartBearbeitenCaption);
+  state_.editMode = EditMode::Goal;
+
+  const std::uint16_t count = ++state_.levelTable.count;
+  state_.currentLevel = count;
+  state_.levelChanged = false;
+  state_.goalRepainted = false;
+  state_.moveState.Reset();
+  state_.freshSlot = true;
+  state_.levelTable[count] = LevelRecord{};
+  state_.workRecord = LevelRecord{};
+
+  ShowLevelLabel(count, count);
+  view_.SpielfeldPaint();
+  view_.ShowZiel();
+}
+
+void EditorFlow::ShowLevelClick() {
+  if (!state_.Enabled(EditorControl::ShowLevel)) return;
+  if (!SaveQuery()) return;
+  // The fresh slot is given up only once another level is chosen, so a
+  // cancelled dialog leaves the new level as it was.
+  const int upperBound = state_.levelTable.count - (state_.freshSlot ? 1 : 0);
+  if (upperBound < 1) return;
+  const std::optional<std::uint16_t> chosen = view_.ShowLevelDialog(static_cast<std::uint16_t>(upperBound));
+  if (!chosen || *chosen < 1 || *chosen > upperBound) return;
+
+  state_.currentLevel = *chosen;
+  state_.workRecord = state_.levelTable[*chosen];
+  state_.editMode = EditMode::Start;
+  state_.moveState.Reset();
+  state_.goalRepainted = false;
+  state_.levelChanged = false;
+  if (state_.freshSlot) {
+    state_.levelTable[state_.levelTable.count] = LevelRecord{};
+    --state_.levelTable.count;
+    state_.freshSlot = false;
+  }
+  const int count = state_.levelTable.count;
+  ShowLevelLabel(state_.currentLevel, count);
+  if (!state_.editingLocked) {
+    if (count < kMaxLevels) SetEnabled(EditorControl::NewLevel, true);
+    SetStartZielCaption(kZielBearbeitenCaption);
+    SetEnabled(EditorControl::LevelTest, true);
+    SetLevelTestCaption(kLevelTestenCaption);
+    SetEnabled(EditorControl::SaveLevel, true);
+  }
+  view_.SpielfeldPaint();
+  view_.ShowZiel();
+}
+
+void EditorFlow::SaveLevelClick() {
+  if (!state_.Enabled(EditorControl::SaveLevel)) return;
+  Save();
+}
+
+bool EditorFlow::Save() {
+  if (state_.editingLocked) return false;
+  // Test moves are never part of the level: during a test the level is what
+  // it was when the test began.
+  const LevelRecord& level = state_.editMode == EditMode::Test ? state_.testBackup : state_.workRecord;
+  LevelRecord& slot = state_.levelTable[state_.currentLevel];
+  const LevelRecord former = slot;
+  slot = level;
+  const LevelSaveResult result = SaveLevelFile(levelFile_, state_.levelTable, level);
+  if (result.status != LevelSaveResult::Status::Saved) {
+    // The table stays what the file holds, so a later save of another level
+    // cannot write this version and a reset brings back the saved one.
+    slot = former;
+    const std::optional<EditorPoint> position = BoxPosition(kErrorBoxOffset);
+    switch (result.status) {
+      case LevelSaveResult::Status::EqualLayouts: view_.ShowError(kEqualLayoutsText, position); break;
+      case LevelSaveResult::Status::CannotCreate: view_.ShowError(kCannotCreateText, position); break;
+      default: view_.ShowIoError(levelFile_.filename().string(), result.reason, position); break;
+    }
+    return false;
+  }
+
+  state_.freshSlot = false;
+  state_.goalRepainted = false;
+  state_.levelChanged = false;
+  const bool belowMaximum = state_.levelTable.count < kMaxLevels;
+  if (state_.editMode == EditMode::Test) {
+    // The buttons come back when the test ends.
+    if (belowMaximum) state_.testButtonStates.newLevel = true;
+    state_.testButtonStates.showLevel = true;
+  } else {
+    if (belowMaximum) SetEnabled(EditorControl::NewLevel, true);
+    SetEnabled(EditorControl::ShowLevel, true);
+  }
+  return true;
+}
+
+void EditorFlow::StartZielButtonClick() {
+  if (!state_.Enabled(EditorControl::StartZielButton)) return;
+  if (state_.startZielCaption == kZielBearbeitenCaption) {
+    SetStartZielCaption(kStartBearbeitenCaption);
+    state_.editMode = EditMode::Goal;
+    view_.SpielfeldPaint();
+    return;
+  }
+  SetStartZielCaption(kZielBearbeitenCaption);
+  state_.editMode = EditMode::Start;
+  state_.moveState.Reset();
+  SetEnabled(EditorControl::LevelTest, true);
+  SetEnabled(EditorControl::SaveLevel, true);
+  if (state_.goalRepainted) state_.workRecord.start = state_.workRecord.goal;
+  view_.SpielfeldPaint();
+}
+
+void EditorFlow::LevelTestClick() {
+  if (!state_.Enabled(EditorControl::LevelTest)) return;
+  if (state_.levelTestCaption == kLevelTestenCaption) {
+    state_.testButtonStates.newLevel = state_.Enabled(EditorControl::NewLevel);
+    state_.testButtonStates.showLevel = state_.Enabled(EditorControl::ShowLevel);
+    SetEnabled(EditorControl::NewLevel, false);
+    SetEnabled(EditorControl::ShowLevel, false);
+    SetEnabled(EditorControl::SaveLevel, false);
+    SetEnabled(EditorControl::StartZielButton, false);
+    state_.testBackup = state_.workRecord;
+    SetLevelTestCaption(kEndeTestCaption);
+    state_.editMode = EditMode::Test;
+    view_.SpielfeldPaint();
+    return;
+  }
+  SetEnabled(EditorControl::NewLevel, state_.testButtonStates.newLevel);
+  SetEnabled(EditorControl::ShowLevel, state_.testButtonStates.showLevel);
+  SetEnabled(EditorControl::SaveLevel, true);
+  SetEnabled(EditorControl::StartZielButton, true);
+  state_.workRecord = state_.testBackup;
+  state_.moveState.Reset();
+  SetLevelTestCaption(kLevelTestenCaption);
+  state_.editMode = EditMode::Start;
+  view_.SpielfeldPaint();
+}
+
+void EditorFlow::BackButtonClick() {
+  if (!state_.Enabled(EditorControl::BackButton)) return;
+  state_.moveState.Reset();
+  switch (state_.editMode) {
+    case EditMode::Goal:
+      state_.workRecord = state_.levelTable[state_.currentLevel];
+      state_.levelChanged = false;
+      state_.goalRepainted = false;
+      view_.SpielfeldPaint();
+      view_.ShowZiel();
+      break;
+    case EditMode::Start:
+      state_.workRecord.start = state_.workRecord.goal;
+      view_.SpielfeldPaint();
+      break;
+    case EditMode::Test:
+      state_.workRecord = state_.testBackup;
+      view_.SpielfeldPaint();
+      break;
+  }
+}
+
+bool EditorFlow::FormCloseQuery() { return SaveQuery(); }
+
+void EditorFlow::FarbeAuswahlClick(StoneKind kind) {
+  if (kind > kKindCount) return;
+  if (kind != 0) state_.selectedKind = kind;
+  const int selected = state_.selectedKind;
+  view_.MoveSelectionRing(selected <= 6 ? 15 : 55, 208 + 40 * ((selected - 1) % 6));
+}
+
+void EditorFlow::SpielfeldMouseDown(EditorMouseButton button, int x, int y) {
+  if (!state_.Enabled(EditorControl::Spielfeldpanel) || state_.editingLocked) return;
+  if (button == EditorMouseButton::Middle) return;
+  const std::optional<CellIndex> cell = CellAtPoint(x, y);
+  if (!cell) return;
+  const bool left = button == EditorMouseButton::Left;
+  switch (state_.editMode) {
+    case EditMode::Goal:
+      state_.levelChanged = true;
+      state_.goalRepainted = true;
+      if (left) {
+        state_.workRecord.goal[*cell] = state_.selectedKind;
+        view_.PaintGoalCell(*cell, state_.selectedKind);
+      } else {
+        state_.workRecord.goal[*cell] = kEmpty;
+        view_.ClearGoalCell(*cell);
+      }
+      break;
+    case EditMode::Start:
+      if (left && !state_.moveState.choicePending) {
+        state_.levelChanged = true;
+        state_.goalRepainted = false;
+      }
+      MoveOnStart(*cell, left ? MoveDirection::Reverse : MoveDirection::Forward);
+      break;
+    case EditMode::Test:
+      if (left) MoveOnStart(*cell, MoveDirection::Forward);
+      break;
+  }
+}
+
+void EditorFlow::MoveOnStart(CellIndex cell, MoveDirection direction) {
+  const MoveOutcome outcome = ApplyClick(state_.workRecord.start, state_.moveState, direction, cell);
+  if (outcome.result == MoveResult::ChoiceOffered) view_.ShowRing();
+  for (const CellIndex redraw : outcome.CellsToRedraw()) {
+    if (redraw != 0) view_.ShowStone(redraw);
+  }
+}
+
+EditorPoint EditorFlow::InfoBoxPosition() const {
+  const EditorPoint frame = view_.WindowPosition();
+  const EditorSize size = view_.WindowSize();
+  return {frame.left + (size.width - kInfoBoxSize.width) / 2, frame.top + (size.height - kInfoBoxSize.height) / 2};
+}
+
+std::optional<EditorPoint> EditorFlow::BoxPosition(EditorPoint offset) const {
+  const EditorPoint frame = view_.WindowPosition();
+  const EditorPoint box{frame.left + offset.left, frame.top + offset.top};
+  if (box.left < 0 || box.top < 0) return std::nullopt;
+  return box;
+}
+
+void EditorFlow::SetEnabled(EditorControl control, bool enabled) {
+  state_.enabled[static_cast<std::size_t>(control)] = enabled;
+  view_.SetControlEnabled(control, enabled);
+}
+
+void EditorFlow::SetStartZielCaption(const char* caption) {
+  state_.startZielCaption = caption;
+  view_.SetStartZielCaption(caption);
+}
+
+void EditorFlow::SetLevelTestCaption(const char* caption) {
+  state_.levelTestCaption = caption;
+  view_.SetLevelTestCaption(caption);
+}
+
+void EditorFlow::ShowLevelLabel(int level, int count) {
+  state_.levelLabel = "Level : " + std::to_string(level) + "/" + std::to_string(count);
+  view_.SetLevelLabel(state_.levelLabel);
+}
+
+}  // namespace prism
