@@ -1,5 +1,6 @@
 #include "editor/rules/editorflow.h"
 
+#include <system_error>
 #include <utility>
 
 namespace prism {
@@ -33,7 +34,7 @@ void EditorFlow::FormCreate(bool startedFromCdRom) {
 
   const LevelFileReport report = ReadLevelFile(levelFile_, state_.levelTable, /*queryReadOnly=*/true);
   state_.levelFileReadOnly = report.readOnly;
-  const bool readFailed = report.status == LevelFileReport::Status::ReadError;
+  const bool readFailed = ReadFailed(report);
   state_.editingLocked = state_.levelFileReadOnly || state_.startedFromCdRom || readFailed;
   NoteFileProblems(report);
 
@@ -61,8 +62,16 @@ void EditorFlow::FormCreate(bool startedFromCdRom) {
   view_.ShowZiel();
 }
 
+bool EditorFlow::ReadFailed(const LevelFileReport& report) const {
+  if (report.status == LevelFileReport::Status::ReadError) return true;
+  // Only a missing file means "no levels yet"; one that is there but cannot
+  // be read would be replaced by the first save.
+  std::error_code ignored;
+  return report.status == LevelFileReport::Status::CannotOpen && std::filesystem::exists(levelFile_, ignored);
+}
+
 void EditorFlow::NoteFileProblems(const LevelFileReport& report) {
-  if (report.status == LevelFileReport::Status::ReadError) {
+  if (ReadFailed(report)) {
     pendingReadError_ = report.reason;
     return;
   }

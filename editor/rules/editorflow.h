@@ -28,9 +28,9 @@ inline constexpr EditorSize kInfoBoxSize{285, 290};
 // under edit, the level table or the level file.
 //
 // Handlers of buttons do nothing while their control is disabled, and board
-// presses do nothing while the board panel is. A level file that could not be
-// read completely locks editing for the run, so a save cannot replace it
-// with part of its levels.
+// presses do nothing while the board panel is. A level file that is there but
+// could not be read completely locks editing for the run, so a save cannot
+// replace it with part of its levels.
 class EditorFlow {
  public:
   EditorFlow(EditorState& state, EditorView& view, std::filesystem::path levelFile = kLevelFileName);
@@ -70,6 +70,7 @@ class EditorFlow {
   void ShowLevelLabel(int level, int count);
   std::optional<EditorPoint> BoxPosition(EditorPoint offset) const;
   void MoveOnStart(CellIndex cell, MoveDirection direction);
+  bool ReadFailed(const LevelFileReport& report) const;
   void NoteFileProblems(const LevelFileReport& report);
 
   EditorState& state_;

@@ -128,6 +128,19 @@ TEST_F(StartupTest, FileFailingHalfWayIsReportedAndLocksEditing) {
   EXPECT_NE(calls[0].find("@415,390)"), std::string::npos) << calls[0];
 }
 
+TEST_F(StartupTest, LevelFileThatIsThereButCannotBeOpenedIsReportedAndLocksEditing) {
+  std::filesystem::create_directory(file);
+  Start();
+  EXPECT_TRUE(state.editingLocked);
+  EXPECT_EQ(state.editMode, EditMode::Goal);  // an empty level to look at
+  view.TakeCalls();
+  flow->FormShow();
+  const Calls calls = view.TakeCalls();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].rfind("IoError(prism.dat|", 0), 0u) << calls[0];
+  EXPECT_TRUE(std::filesystem::is_directory(file));
+}
+
 const Calls kLockCalls{"Spielfeldpanel(off)", "NewLevel(off)", "StartZielButton(off)",
                        "BackButton(off)",     "LevelTest(off)", "SaveLevel(off)"};
 
