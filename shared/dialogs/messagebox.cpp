@@ -1,6 +1,7 @@
 #include "messagebox.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -16,7 +17,18 @@ class PlacedMessageBox : public QMessageBox {
  public:
   PlacedMessageBox(QWidget* parent, std::optional<QPoint> topLeft) : QMessageBox(parent), topLeft_(topLeft) {}
 
+  // A button for the Esc key alone, where it must answer differently from the close box.
+  void setEscapeKeyButton(QAbstractButton* button) { escapeKeyButton_ = button; }
+
  protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (escapeKeyButton_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+      escapeKeyButton_->click();
+      return;
+    }
+    QMessageBox::keyPressEvent(event);
+  }
+
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
     if (topLeft_) {
@@ -30,6 +42,7 @@ class PlacedMessageBox : public QMessageBox {
 
  private:
   std::optional<QPoint> topLeft_;
+  QAbstractButton* escapeKeyButton_ = nullptr;
 };
 
 QString TitleOf(MessageKind kind) {
@@ -69,7 +82,7 @@ constexpr std::array<ButtonSpec, 5> kButtons{{
 }  // namespace
 
 int ShowMessageBox(QWidget* parent, MessageKind kind, const QString& text, std::optional<QPoint> topLeft,
-                   int buttons) {
+                   int buttons, MessageButton escapeKey) {
   if ((buttons & (MbYes | MbNo | MbOk | MbCancel | MbAbort)) == 0) buttons = MbOk;
 
   PlacedMessageBox box(parent, topLeft);
@@ -93,6 +106,9 @@ int ShowMessageBox(QWidget* parent, MessageKind kind, const QString& text, std::
   }
   if (!escape && addedCount == 1) escape = added[0].first;
   if (escape) box.setEscapeButton(escape);
+  for (std::size_t i = 0; i < addedCount; ++i) {
+    if (added[i].second == escapeKey) box.setEscapeKeyButton(added[i].first);
+  }
   box.setDefaultButton(added[0].first);
 
   box.exec();

@@ -26,9 +26,10 @@ enum MessageButton : int {
 // text breaks the line. With a position the box's top-left corner is put
 // there on the screen, else the box is centred on the screen. Returns the
 // button that closed it; Esc and the close box count as Cancel, else Abort,
-// else No, else the only button there is.
+// else No, else the only button there is; `escapeKey` may give the Esc key
+// a button of its own, apart from the close box.
 int ShowMessageBox(QWidget* parent, MessageKind kind, const QString& text, std::optional<QPoint> topLeft,
-                   int buttons = MbOk);
+                   int buttons = MbOk, MessageButton escapeKey = MbNone);
 
 // Reports a failed read or write of a file with the system's own reason.
 void ShowIoError(QWidget* parent, const QString& fileName, const QString& reason,

@@ -86,6 +86,20 @@ TEST(MessageBoxTest, EscapeCountsAsCancel) {
             MbNo);
 }
 
+// The editor's save question: Esc answers "&Nein", the close box "&Abbrechen".
+TEST(MessageBoxTest, EscapeKeyCanAnswerApartFromTheCloseBox) {
+  const int buttons = MbYes | MbNo | MbAbort;
+  const auto ask = [&](const std::function<void(QMessageBox&)>& act) {
+    QTimer::singleShot(0, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) act(*box);
+    });
+    return ShowMessageBox(nullptr, MessageKind::Confirmation, QStringLiteral("x"), std::nullopt, buttons, MbNo);
+  };
+  EXPECT_EQ(ask([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }), MbNo);
+  EXPECT_EQ(ask([](QMessageBox& box) { box.close(); }), MbAbort);
+  EXPECT_EQ(ask([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }), MbYes);
+}
+
 TEST(MessageBoxTest, CarriageReturnBreaksTheLine) {
   SeenBox seen;
   ShowAndAct(MessageKind::Error, QStringLiteral("Kann Datei PRISM.DAT nicht finden.\r\rProgramm wird beendet."),
