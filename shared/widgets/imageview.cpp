@@ -6,7 +6,8 @@
 namespace prism {
 
 ImageView::ImageView(QWidget* parent, QImage image) : QWidget(parent), image_(std::move(image)) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
+  // A picture with see-through pixels lets its parent's ground show there.
+  setAttribute(Qt::WA_OpaquePaintEvent, !image_.hasAlphaChannel());
   resize(image_.size());
 }
 

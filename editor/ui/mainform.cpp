@@ -1,0 +1,308 @@
+#include "editor/ui/mainform.h"
+
+#include <QCloseEvent>
+#include <algorithm>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "shared/dialogs/classicfonts.h"
+#include "shared/dialogs/dialogstyle.h"
+#include "shared/dialogs/helpviewer.h"
+#include "shared/dialogs/loadlevelform.h"
+#include "shared/dialogs/messagebox.h"
+#include "shared/graphics/board.h"
+#include "shared/graphics/keyed.h"
+#include "shared/graphics/pictures.h"
+#include "shared/widgets/bevelpanel.h"
+#include "shared/widgets/imageview.h"
+
+namespace prism::editor {
+namespace {
+
+constexpr QSize kClientSize(697, 478);
+// The window cannot be resized, so its outer size is the designed one.
+constexpr QSize kOuterSize(700, 505);
+const QColor kGrey(128, 128, 128);
+constexpr QPoint kModeLabelCorner(25, 5);
+
+std::optional<QPoint> ToPoint(std::optional<EditorPoint> position) {
+  if (!position) return std::nullopt;
+  return QPoint(position->left, position->top);
+}
+
+EditorMouseButton ToEditorButton(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton: return EditorMouseButton::Left;
+    case Qt::RightButton: return EditorMouseButton::Right;
+    default: return EditorMouseButton::Middle;
+  }
+}
+
+}  // namespace
+
+TMainform::TMainform(EditorState& state, const Pictures& pictures, bool startedFromCdRom)
+    : QWidget(nullptr,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      state_(state),
+      pictures_(pictures),
+      flow_(state, *this),
+      hintergrund_(MakeHintergrund()) {
+  setWindowTitle("Prismatika Editor");
+  setFixedSize(kClientSize);
+  FillBackground(this, Qt::black);
+  setFont(ClassicFont("MS Sans Serif", 11, FontUnit::Pixels, false));
+  setWindowIcon(pictures.editorIcon);
+  infoBoxDlg_.ProgramName = "Prismatika Editor";
+  infoBoxDlg_.Version = "1.0.1.0";
+
+  DrawGrid(hintergrund_);
+  BuildBoardPanel();
+  BuildSidePanel();
+  flow_.FormCreate(startedFromCdRom);
+}
+
+void TMainform::BuildBoardPanel() {
+  spielfeldpanel_ = new BevelPanel(this, {kSilver, 0, 1});
+  spielfeldpanel_->setGeometry(10, 10, 460, 460);
+  spielfeld_ = new ImageView(spielfeldpanel_, QImage(450, 450, QImage::Format_RGB32));
+  spielfeld_->move(5, 5);
+  spielfeld_->setPressHandler([this](Qt::MouseButton button, int x, int y) { SpielfeldMouseDown(button, x, y); });
+}
+
+void TMainform::BuildSidePanel() {
+  auto* panel = new BevelPanel(this, {kGrey, 0, 1});
+  panel->setGeometry(478, 10, 210, 460);
+
+  QImage black(180, 180, QImage::Format_RGB32);
+  black.fill(Qt::black);
+  ziel_ = new ImageView(panel, black);
+  ziel_->move(15, 13);
+
+  for (StoneKind kind = 1; kind <= kKindCount; ++kind) {
+    auto* stone = new ImageView(panel, KeyToAlpha(pictures_.stones[kind]));
+    stone->move(kind <= 6 ? 15 : 55, 208 + 40 * ((kind - 1) % 6));
+    stone->setPressHandler([this, kind](Qt::MouseButton, int, int) { flow_.FarbeAuswahlClick(kind); });
+    palette_[kind - 1] = stone;
+  }
+  // The selection mark lies over the selected stone and takes its clicks.
+  ring_ = new ImageView(panel, KeyToAlpha(pictures_.ring));
+  ring_->move(15, 208);
+  ring_->setPressHandler([this](Qt::MouseButton, int, int) { flow_.FarbeAuswahlClick(0); });
+  ring_->raise();
+
+  levelNr_ = new QLabel(QString::fromStdString(state_.levelLabel), panel);
+  levelNr_->setGeometry(104, 432, 88, 16);
+  levelNr_->setFont(ClassicFont("MS Sans Serif", 13, FontUnit::Pixels, false));
+  SetTextColour(levelNr_, Qt::white);
+
+  const auto makeButton = [panel](const char* caption, QRect geometry) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), panel);
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    return button;
+  };
+  auto control = [this](EditorControl which) -> QPushButton*& { return controls_[static_cast<std::size_t>(which)]; };
+  control(EditorControl::NewLevel) = makeButton("Neuer Level", {104, 208, 90, 25});
+  control(EditorControl::ShowLevel) = makeButton("Level laden", {104, 240, 90, 25});
+  control(EditorControl::SaveLevel) = makeButton("Level speichern", {104, 272, 90, 25});
+  control(EditorControl::StartZielButton) = makeButton(state_.startZielCaption.c_str(), {104, 304, 90, 25});
+  control(EditorControl::BackButton) = makeButton("Zurücksetzen", {104, 336, 90, 25});
+  control(EditorControl::LevelTest) = makeButton(state_.levelTestCaption.c_str(), {104, 368, 90, 25});
+  infoButton_ = makeButton("Info", {104, 400, 40, 25});
+  hilfeButton_ = makeButton("Hilfe", {154, 400, 40, 25});
+
+  connect(Control(EditorControl::NewLevel), &QPushButton::clicked, this, [this] { flow_.NewLevelClick(); });
+  connect(Control(EditorControl::ShowLevel), &QPushButton::clicked, this, [this] { flow_.ShowLevelClick(); });
+  connect(Control(EditorControl::SaveLevel), &QPushButton::clicked, this, [this] { flow_.SaveLevelClick(); });
+  connect(Control(EditorControl::StartZielButton), &QPushButton::clicked, this,
+          [this] { flow_.StartZielButtonClick(); });
+  connect(Control(EditorControl::BackButton), &QPushButton::clicked, this, [this] { flow_.BackButtonClick(); });
+  connect(Control(EditorControl::LevelTest), &QPushButton::clicked, this, [this] { flow_.LevelTestClick(); });
+  connect(infoButton_, &QPushButton::clicked, this, [this] { InfoButtonClick(); });
+  connect(hilfeButton_, &QPushButton::clicked, this, [this] { HilfeButtonClick(); });
+
+  setTabOrder(Control(EditorControl::NewLevel), Control(EditorControl::SaveLevel));
+  setTabOrder(Control(EditorControl::SaveLevel), Control(EditorControl::StartZielButton));
+  setTabOrder(Control(EditorControl::StartZielButton), Control(EditorControl::ShowLevel));
+  setTabOrder(Control(EditorControl::ShowLevel), Control(EditorControl::BackButton));
+  setTabOrder(Control(EditorControl::BackButton), Control(EditorControl::LevelTest));
+  setTabOrder(Control(EditorControl::LevelTest), infoButton_);
+  setTabOrder(infoButton_, hilfeButton_);
+}
+
+QPushButton* TMainform::Control(EditorControl control) const {
+  return control == EditorControl::Spielfeldpanel ? nullptr : controls_[static_cast<std::size_t>(control)];
+}
+
+const QImage& TMainform::BoardImage() const { return spielfeld_->image(); }
+const QImage& TMainform::ZielImage() const { return ziel_->image(); }
+
+void TMainform::showEvent(QShowEvent* event) {
+  // No window manager may be there to place the window, so it centres itself.
+  if (!placed_) {
+    placed_ = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect available = screen->availableGeometry();
+      move(available.left() + (available.width() - kOuterSize.width()) / 2,
+           available.top() + (available.height() - kOuterSize.height()) / 2);
+    }
+  }
+  QWidget::showEvent(event);
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    flow_.FormShow();
+  }
+}
+
+void TMainform::closeEvent(QCloseEvent* event) {
+  if (flow_.FormCloseQuery()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void TMainform::SpielfeldMouseDown(Qt::MouseButton button, int x, int y) {
+  flow_.SpielfeldMouseDown(ToEditorButton(button), x, y);
+}
+
+QPoint TMainform::InfoBoxCorner() const {
+  const EditorPoint at = flow_.InfoBoxPosition();
+  return {at.left, at.top};
+}
+
+void TMainform::InfoButtonClick() {
+  const QPoint at = InfoBoxCorner();
+  infoBoxDlg_.Left = at.x();
+  infoBoxDlg_.Top = at.y();
+  infoBoxDlg_.ShowInfoBox();
+}
+
+void TMainform::HilfeButtonClick() {
+  HelpViewer* viewer = ShowHelp(this, "pedit.hlp", "Prismatika Editor - Hilfe");
+  // Without a window manager a new window would open in the screen's corner.
+  if (!helpPlaced_) {
+    helpPlaced_ = true;
+    viewer->move(frameGeometry().center() - viewer->rect().center());
+  }
+}
+
+const QImage& TMainform::ModeLabel() const {
+  switch (state_.editMode) {
+    case EditMode::Goal: return pictures_.zielImage;
+    case EditMode::Start: return pictures_.startImage;
+    case EditMode::Test: break;
+  }
+  return pictures_.testImage;
+}
+
+void TMainform::SpielfeldPaint() {
+  PaintBoardStones(spielfeld_->image(), hintergrund_, pictures_, state_.ShownLayout());
+  DrawKeyed(spielfeld_->image(), kModeLabelCorner.x(), kModeLabelCorner.y(), ModeLabel());
+  spielfeld_->update();
+}
+
+void TMainform::ShowStone(CellIndex cell) {
+  prism::ShowStone(spielfeld_->image(), pictures_, state_.ShownLayout(), cell);
+  spielfeld_->update();
+}
+
+void TMainform::ShowRing() {
+  prism::ShowRing(spielfeld_->image(), pictures_, state_.moveState);
+  spielfeld_->update();
+}
+
+void TMainform::ShowZiel() {
+  prism::ShowZiel(ziel_->image(), pictures_, state_.workRecord.goal);
+  ziel_->update();
+}
+
+void TMainform::PaintGoalCell(CellIndex cell, StoneKind kind) {
+  if (kind < 1 || kind > kKindCount) return;
+  const QPoint corner = CellCorner(cell);
+  DrawKeyed(spielfeld_->image(), corner.x(), corner.y(), pictures_.stones[kind]);
+  CopyRect(ziel_->image(), kKleinCellPixels * ColumnOf(cell), kKleinCellPixels * RowOf(cell), pictures_.klein,
+           kKleinCellPixels * (kind - 1), 0, kKleinCellPixels, kKleinCellPixels);
+  spielfeld_->update();
+  ziel_->update();
+}
+
+void TMainform::ClearGoalCell(CellIndex cell) {
+  const QPoint corner = CellCorner(cell);
+  CopyRect(spielfeld_->image(), corner.x(), corner.y(), hintergrund_, corner.x(), corner.y(), kCellPixels,
+           kCellPixels);
+  QImage& ziel = ziel_->image();
+  const int left = kKleinCellPixels * ColumnOf(cell), top = kKleinCellPixels * RowOf(cell);
+  for (int y = top; y < top + kKleinCellPixels; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(ziel.scanLine(y));
+    std::fill(row + left, row + left + kKleinCellPixels, qRgb(0, 0, 0));
+  }
+  spielfeld_->update();
+  ziel_->update();
+}
+
+void TMainform::MoveSelectionRing(int left, int top) { ring_->move(left, top); }
+
+void TMainform::SetControlEnabled(EditorControl control, bool enabled) {
+  if (control == EditorControl::Spielfeldpanel) {
+    spielfeldpanel_->setEnabled(enabled);
+  } else if (QPushButton* button = Control(control)) {
+    button->setEnabled(enabled);
+  }
+}
+
+void TMainform::SetStartZielCaption(const std::string& caption) {
+  Control(EditorControl::StartZielButton)->setText(QString::fromStdString(caption));
+}
+
+void TMainform::SetLevelTestCaption(const std::string& caption) {
+  Control(EditorControl::LevelTest)->setText(QString::fromStdString(caption));
+}
+
+void TMainform::SetLevelLabel(const std::string& text) { levelNr_->setText(QString::fromStdString(text)); }
+
+EditorPoint TMainform::WindowPosition() const {
+  const QPoint corner = frameGeometry().topLeft();
+  return {corner.x(), corner.y()};
+}
+
+EditorSize TMainform::WindowSize() const { return {kOuterSize.width(), kOuterSize.height()}; }
+
+void TMainform::ShowError(const std::string& text, std::optional<EditorPoint> position) {
+  ShowMessageBox(this, MessageKind::Error, QString::fromStdString(text), ToPoint(position));
+}
+
+void TMainform::ShowWarning(const std::string& text, std::optional<EditorPoint> position) {
+  ShowMessageBox(this, MessageKind::Warning, QString::fromStdString(text), ToPoint(position));
+}
+
+void TMainform::ShowInformation(const std::string& text, std::optional<EditorPoint> position) {
+  ShowMessageBox(this, MessageKind::Information, QString::fromStdString(text), ToPoint(position));
+}
+
+void TMainform::ShowIoError(const std::string& file, const std::string& reason,
+                            std::optional<EditorPoint> position) {
+  prism::ShowIoError(this, QString::fromStdString(file), QString::fromStdString(reason), ToPoint(position));
+}
+
+SaveAnswer TMainform::AskSave(const std::string& text, std::optional<EditorPoint> position) {
+  switch (ShowMessageBox(this, MessageKind::Confirmation, QString::fromStdString(text), ToPoint(position),
+                         MbYes | MbNo | MbAbort, MbNo)) {
+    case MbYes: return SaveAnswer::Yes;
+    case MbNo: return SaveAnswer::No;
+    default: return SaveAnswer::Cancel;
+  }
+}
+
+std::optional<std::uint16_t> TMainform::ShowLevelDialog(std::uint16_t upperBound) {
+  dialogUpperBound_ = upperBound;
+  if (!levelForm_ || levelForm_->exec() != QDialog::Accepted) return std::nullopt;
+  const std::optional<int> level = levelForm_->chosenLevel();
+  if (!level) return std::nullopt;
+  return static_cast<std::uint16_t>(*level);
+}
+
+}  // namespace prism::editor

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "editor/rules/editorflow.h"
+#include "shared/dialogs/infoboxdlg.h"
+
+class QLabel;
+class QPushButton;
+
+namespace prism {
+
+class BevelPanel;
+class ImageView;
+class TLoadLevelForm;
+struct Pictures;
+
+namespace editor {
+
+// The editor's main window: the board with its grid on the left; goal
+// picture, palette and buttons on the right. It draws the level under edit
+// and hands every press and click to the editor's rules.
+class TMainform : public QWidget, public EditorView {
+ public:
+  TMainform(EditorState& state, const Pictures& pictures, bool startedFromCdRom);
+
+  // The level dialog is created after this window and joined here.
+  void SetLevelForm(TLoadLevelForm* levelForm) { levelForm_ = levelForm; }
+  // The highest level the dialog offers at its current showing.
+  int DialogUpperBound() const { return dialogUpperBound_; }
+
+  EditorFlow& Flow() { return flow_; }
+  const QImage& BoardImage() const;
+  const QImage& ZielImage() const;
+  const QImage& Hintergrund() const { return hintergrund_; }
+  ImageView* Spielfeld() const { return spielfeld_; }
+  ImageView* Farbe(StoneKind kind) const { return palette_[kind - 1]; }
+  ImageView* Ring() const { return ring_; }
+  QLabel* LevelNr() const { return levelNr_; }
+  QPushButton* Control(EditorControl control) const;
+  QPushButton* InfoButton() const { return infoButton_; }
+  QPushButton* HilfeButton() const { return hilfeButton_; }
+  QPoint InfoBoxCorner() const;
+
+  // EditorView
+  void SpielfeldPaint() override;
+  void ShowStone(CellIndex cell) override;
+  void ShowRing() override;
+  void ShowZiel() override;
+  void PaintGoalCell(CellIndex cell, StoneKind kind) override;
+  void ClearGoalCell(CellIndex cell) override;
+  void MoveSelectionRing(int left, int top) override;
+  void SetControlEnabled(EditorControl control, bool enabled) override;
+  void SetStartZielCaption(const std::string& caption) override;
+  void SetLevelTestCaption(const std::string& caption) override;
+  void SetLevelLabel(const std::string& text) override;
+  EditorPoint WindowPosition() const override;
+  EditorSize WindowSize() const override;
+  void ShowError(const std::string& text, std::optional<EditorPoint> position) override;
+  void ShowWarning(const std::string& text, std::optional<EditorPoint> position) override;
+  void ShowInformation(const std::string& text, std::optional<EditorPoint> position) override;
+  void ShowIoError(const std::string& file, const std::string& reason,
+                   std::optional<EditorPoint> position) override;
+  SaveAnswer AskSave(const std::string& text, std::optional<EditorPoint> position) override;
+  std::optional<std::uint16_t> ShowLevelDialog(std::uint16_t upperBound) override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildBoardPanel();
+  void BuildSidePanel();
+  void SpielfeldMouseDown(Qt::MouseButton button, int x, int y);
+  void InfoButtonClick();
+  void HilfeButtonClick();
+  const QImage& ModeLabel() const;
+
+  EditorState& state_;
+  const Pictures& pictures_;
+  EditorFlow flow_;
+  QImage hintergrund_;
+  TInfoBoxDlg infoBoxDlg_;
+  TLoadLevelForm* levelForm_ = nullptr;
+  int dialogUpperBound_ = 0;
+  bool placed_ = false;
+  bool shownOnce_ = false;
+  bool helpPlaced_ = false;
+
+  BevelPanel* spielfeldpanel_ = nullptr;
+  ImageView* spielfeld_ = nullptr;
+  ImageView* ziel_ = nullptr;
+  std::array<ImageView*, kKindCount> palette_{};
+  ImageView* ring_ = nullptr;
+  QLabel* levelNr_ = nullptr;
+  std::array<QPushButton*, kEditorControlCount> controls_{};
+  QPushButton* infoButton_ = nullptr;
+  QPushButton* hilfeButton_ = nullptr;
+};
+
+}  // namespace editor
+}  // namespace prism
