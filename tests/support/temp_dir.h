@@ -31,6 +31,25 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// A fresh directory that is the current one while this object lives, as a
+// player's folder is for the programs.
+class TempWorkingDirectory {
+ public:
+  TempWorkingDirectory() : previous_(std::filesystem::current_path()) { std::filesystem::current_path(dir_.path()); }
+  ~TempWorkingDirectory() {
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
+  }
+  TempWorkingDirectory(const TempWorkingDirectory&) = delete;
+  TempWorkingDirectory& operator=(const TempWorkingDirectory&) = delete;
+
+  const std::filesystem::path& path() const { return dir_.path(); }
+
+ private:
+  std::filesystem::path previous_;
+  TempDir dir_;
+};
+
 template <typename Byte>
 void WriteBytes(const std::filesystem::path& file, const std::vector<Byte>& bytes) {
   static_assert(sizeof(Byte) == 1);

@@ -10,19 +10,6 @@
 
 namespace prism::testing_support {
 
-void OnNextModal(std::function<void(QWidget*)> action) {
-  auto* poll = new QTimer;
-  poll->setInterval(5);
-  QObject::connect(poll, &QTimer::timeout, [poll, action] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible()) return;
-    poll->stop();
-    poll->deleteLater();
-    action(modal);
-  });
-  poll->start();
-}
-
 QPoint CellCentre(CellIndex cell) {
   return {45 + 40 * ColumnOf(cell) + 20, 45 + 40 * RowOf(cell) + 20};
 }
@@ -39,18 +26,6 @@ LevelRecord MakeLevel(std::initializer_list<std::pair<CellIndex, StoneKind>> goa
   for (auto [cell, kind] : goal) level.goal[cell] = kind;
   for (auto [cell, kind] : start) level.start[cell] = kind;
   return level;
-}
-
-GameDirectory::GameDirectory() : previous_(std::filesystem::current_path()) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "prism-game-XXXXXX").string();
-  dir = ::mkdtemp(pattern.data());
-  std::filesystem::current_path(dir);
-}
-
-GameDirectory::~GameDirectory() {
-  std::filesystem::current_path(previous_);
-  std::error_code ignored;
-  std::filesystem::remove_all(dir, ignored);
 }
 
 void GameTest::Start(const std::vector<LevelRecord>& levels) {

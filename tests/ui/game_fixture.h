@@ -10,12 +10,10 @@
 
 #include "core/levelfile.h"
 #include "game/ui/startup.h"
+#include "on_next_modal.h"
+#include "temp_dir.h"
 
 namespace prism::testing_support {
-
-// Runs `action` on the next modal window once it is on the screen, so a test
-// can look at it and close it while the code under test waits in exec().
-void OnNextModal(std::function<void(QWidget*)> action);
 
 // The centre of a board cell in board coordinates.
 QPoint CellCentre(CellIndex cell);
@@ -29,14 +27,11 @@ LevelRecord MakeLevel(std::initializer_list<std::pair<CellIndex, StoneKind>> goa
 
 // Runs each test in a fresh current directory, like a player's folder.
 class GameDirectory : public testing::Test {
- protected:
-  GameDirectory();
-  ~GameDirectory() override;
-
-  std::filesystem::path dir;
-
  private:
-  std::filesystem::path previous_;
+  TempWorkingDirectory workingDirectory_;
+
+ protected:
+  const std::filesystem::path& dir = workingDirectory_.path();
 };
 
 // The whole game started on the given levels.
