@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "editor/ui/startup.h"
+#include "on_next_modal.h"
+#include "shared/graphics/board.h"
+#include "shared/graphics/keyed.h"
+#include "shared/graphics/pictures.h"
+#include "shared/widgets/imageview.h"
+#include "temp_dir.h"
+
+namespace prism::editor {
+namespace {
+
+using testing_support::OnNextModal;
+using testing_support::ReadBytes;
+using testing_support::TempWorkingDirectory;
+using testing_support::WriteBytes;
+
+QPoint CellCentre(CellIndex cell) { return {45 + 40 * ColumnOf(cell) + 20, 45 + 40 * RowOf(cell) + 20}; }
+
+// One level: a right-pointing stone at 41 that the start has moved to 40,
+// between two down-pointing stones.
+LevelRecord OneLevel() {
+  LevelRecord level;
+  level.goal[39] = 4;
+  level.goal[40] = 4;
+  level.goal[41] = 6;
+  level.start[39] = 4;
+  level.start[40] = 6;
+  level.start[41] = 4;
+  return level;
+}
+
+std::vector<unsigned char> Bytes(const std::vector<LevelRecord>& levels) {
+  const auto* first = reinterpret_cast<const unsigned char*>(levels.data());
+  return {first, first + levels.size() * sizeof(LevelRecord)};
+}
+
+QImage GridBackground() {
+  QImage hintergrund = MakeHintergrund();
+  DrawGrid(hintergrund);
+  return hintergrund;
+}
+
+QImage ExpectedBoard(const Layout& layout, const QImage& modeLabel) {
+  QImage board(450, 450, QImage::Format_RGB32);
+  PaintBoardStones(board, GridBackground(), LoadPictures(), layout);
+  DrawKeyed(board, 25, 5, modeLabel);
+  return board;
+}
+
+class EditorWindowTest : public testing::Test {
+ protected:
+  void Start(const std::vector<LevelRecord>& levels) {
+    WriteBytes(directory.path() / "prism.dat", Bytes(levels));
+    windows = std::make_unique<EditorWindows>(state, LoadPictures(), false);
+    Mainform().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Mainform()));
+  }
+  TMainform& Mainform() { return windows->mainform; }
+  void Press(CellIndex cell, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mousePress(Mainform().Spielfeld(), button, Qt::NoModifier, CellCentre(cell));
+  }
+  void ClickButton(EditorControl control) { QTest::mouseClick(Mainform().Control(control), Qt::LeftButton); }
+
+  TempWorkingDirectory directory;
+  EditorState state;
+  std::unique_ptr<EditorWindows> windows;
+};
+
+TEST_F(EditorWindowTest, OpensTheFirstLevelInStartMode) {
+  Start({OneLevel(), OneLevel()});
+  EXPECT_EQ(Mainform().LevelNr()->text(), "Level : 1/2");
+  EXPECT_EQ(Mainform().Control(EditorControl::StartZielButton)->text(), "Ziel bearbeiten");
+  EXPECT_EQ(Mainform().BoardImage(), ExpectedBoard(OneLevel().start, LoadPictures().startImage));
+  QImage ziel(180, 180, QImage::Format_RGB32);
+  ShowZiel(ziel, LoadPictures(), OneLevel().goal);
+  EXPECT_EQ(Mainform().ZielImage(), ziel);
+}
+
+TEST_F(EditorWindowTest, GoalPaintingDrawsOnBoardAndGoalPictureAtOnce) {
+  Start({OneLevel()});
+  ClickButton(EditorControl::StartZielButton);
+  EXPECT_EQ(Mainform().BoardImage(), ExpectedBoard(OneLevel().goal, LoadPictures().zielImage));
+
+  QTest::mousePress(Mainform().Farbe(7), Qt::LeftButton);
+  EXPECT_EQ(Mainform().Ring()->pos(), QPoint(55, 208));
+  QTest::mousePress(Mainform().Ring(), Qt::LeftButton);  // the mark over the selection keeps it
+  EXPECT_EQ(state.selectedKind, 7);
+
+  Press(1);
+  Layout painted = OneLevel().goal;
+  painted[1] = 7;
+  EXPECT_EQ(state.workRecord.goal, painted);
+  EXPECT_EQ(Mainform().BoardImage(), ExpectedBoard(painted, LoadPictures().zielImage));
+  EXPECT_EQ(Mainform().ZielImage().copy(0, 0, 20, 20), LoadPictures().klein.copy(120, 0, 20, 20));
+
+  Press(41, Qt::RightButton);
+  painted[41] = 0;
+  EXPECT_EQ(Mainform().BoardImage().copy(45 + 160, 45 + 160, 40, 40), GridBackground().copy(205, 205, 40, 40));
+  EXPECT_EQ(Mainform().ZielImage().pixel(90, 90), qRgb(0, 0, 0));
+  EXPECT_EQ(state.workRecord.goal, painted);
+  EXPECT_TRUE(state.levelChanged);
+}
+
+TEST_F(EditorWindowTest, StartModeScramblesAndTestModePlaysForward) {
+  Start({OneLevel()});
+  Press(41);  // a down stone with an empty cell below: nothing moves, but the level counts as changed
+  EXPECT_TRUE(state.levelChanged);
+  Press(40);  // reverse of the right-pointing stone: it moves left
+  LevelRecord expected = OneLevel();
+  std::swap(expected.start[40], expected.start[39]);
+  EXPECT_EQ(state.workRecord.start, expected.start);
+  EXPECT_EQ(Mainform().BoardImage(), ExpectedBoard(expected.start, LoadPictures().startImage));
+
+  ClickButton(EditorControl::LevelTest);
+  EXPECT_EQ(Mainform().Control(EditorControl::LevelTest)->text(), "Ende Test");
+  EXPECT_EQ(Mainform().BoardImage(), ExpectedBoard(expected.start, LoadPictures().testImage));
+  Press(39);
+  EXPECT_EQ(state.workRecord.start, OneLevel().start);
+  ClickButton(EditorControl::LevelTest);
+  EXPECT_EQ(state.workRecord.start, expected.start);  // the test's moves are undone
+}
+
+TEST_F(EditorWindowTest, SavingWritesTheFileAndTheCloseQuestionGuardsChanges) {
+  Start({OneLevel()});
+  Press(40);
+  const LevelRecord edited = state.workRecord;
+
+  // Esc answers "&Nein" only at the close box's question; here the author saves.
+  QString question, title;
+  QPoint corner;
+  OnNextModal([&](QWidget* modal) {
+    auto& box = dynamic_cast<QMessageBox&>(*modal);
+    question = box.text();
+    title = box.windowTitle();
+    corner = box.pos();
+    QTest::keyClick(&box, Qt::Key_Return);  // "&Ja" is the default
+  });
+  EXPECT_TRUE(Mainform().close());
+  EXPECT_EQ(title, "Bestätigung");
+  EXPECT_EQ(question, "Level wurde verändert - Speichern ?");
+  EXPECT_EQ(corner - Mainform().frameGeometry().topLeft(), QPoint(110, 190));
+  EXPECT_EQ(ReadBytes(directory.path() / "prism.dat"), Bytes({edited}));
+}
+
+TEST_F(EditorWindowTest, EscapeAtTheQuestionClosesWithoutSaving) {
+  Start({OneLevel()});
+  Press(40);
+  OnNextModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+  EXPECT_TRUE(Mainform().close());
+  EXPECT_EQ(ReadBytes(directory.path() / "prism.dat"), Bytes({OneLevel()}));
+}
+
+TEST_F(EditorWindowTest, EqualLayoutsAreRefusedWithTheirMessage) {
+  Start({OneLevel()});
+  ClickButton(EditorControl::BackButton);  // start := goal
+  QString text;
+  QPoint corner;
+  OnNextModal([&](QWidget* modal) {
+    text = dynamic_cast<QMessageBox&>(*modal).text();
+    corner = modal->pos();
+    QTest::keyClick(modal, Qt::Key_Return);
+  });
+  ClickButton(EditorControl::SaveLevel);
+  EXPECT_EQ(text, "Fehler ! Start- und Zielbild sind gleich.");
+  EXPECT_EQ(corner - Mainform().frameGeometry().topLeft(), QPoint(115, 190));
+  EXPECT_EQ(ReadBytes(directory.path() / "prism.dat"), Bytes({OneLevel()}));
+}
+
+TEST_F(EditorWindowTest, MissingFileStartsANewLevelInGoalMode) {
+  windows = std::make_unique<EditorWindows>(state, LoadPictures(), false);
+  EXPECT_EQ(Mainform().LevelNr()->text(), "Level : 1/1");
+  EXPECT_EQ(Mainform().Control(EditorControl::StartZielButton)->text(), "Start bearbeiten");
+  for (EditorControl control : {EditorControl::NewLevel, EditorControl::ShowLevel, EditorControl::SaveLevel,
+                                EditorControl::LevelTest}) {
+    EXPECT_FALSE(Mainform().Control(control)->isEnabled());
+  }
+  EXPECT_EQ(Mainform().BoardImage(), ExpectedBoard(Layout{}, LoadPictures().zielImage));
+}
+
+TEST_F(EditorWindowTest, LoadingALevelGoesThroughTheEditorsDialog) {
+  LevelRecord second = OneLevel();
+  second.goal[1] = 3;
+  second.start[1] = 3;
+  Start({OneLevel(), second});
+  OnNextModal([](QWidget* modal) {
+    auto& form = dynamic_cast<TLoadLevelForm&>(*modal);
+    EXPECT_EQ(form.windowTitle(), "Level bearbeiten");
+    EXPECT_EQ(form.LevelAnzahl()->text(), "Bitte Level-Nr. eingeben (1-2)");
+    QTest::keyClicks(form.EditLevel(), "2");
+    QTest::keyClick(form.EditLevel(), Qt::Key_Return);
+  });
+  ClickButton(EditorControl::ShowLevel);
+  EXPECT_EQ(state.currentLevel, 2);
+  EXPECT_EQ(Mainform().LevelNr()->text(), "Level : 2/2");
+  EXPECT_EQ(Mainform().BoardImage(), ExpectedBoard(second.start, LoadPictures().startImage));
+}
+
+TEST_F(EditorWindowTest, AboutBoxIsCentredOverTheWindow) {
+  Start({OneLevel()});
+  QString caption;
+  QPoint corner;
+  OnNextModal([&](QWidget* modal) {
+    caption = modal->windowTitle();
+    corner = modal->pos();
+    QTest::keyClick(modal, Qt::Key_Return);
+  });
+  QTest::mouseClick(Mainform().InfoButton(), Qt::LeftButton);
+  EXPECT_EQ(caption, "Prismatika Editor - Info über ...");
+  EXPECT_EQ(corner - Mainform().frameGeometry().topLeft(), QPoint(207, 107));
+}
+
+}  // namespace
+}  // namespace prism::editor
+
+int main(int argc, char** argv) {
+  // Test discovery runs the binary without the tests' environment.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
