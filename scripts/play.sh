@@ -6,12 +6,12 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 build=${PRISM_BUILD_DIR:-build}
 cmake -S . -B "$build" >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target Prism
+cmake --build "$build" --parallel "$(nproc)" --target Prism PEdit
 
 play="$build/play"
 program="$(realpath "$build")/bin/Prism"
 mkdir -p "$play"
-for file in prism.dat prism.hlp; do
+for file in prism.dat prism.hlp pedit.hlp; do
   [[ -e "$play/$file" ]] || cp "data/$file" "$play/$file"
 done
 
