@@ -2,10 +2,8 @@
 
 #include <QCloseEvent>
 #include <algorithm>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "shared/dialogs/classicfonts.h"
 #include "shared/dialogs/dialogstyle.h"
@@ -17,6 +15,7 @@
 #include "shared/graphics/pictures.h"
 #include "shared/widgets/bevelpanel.h"
 #include "shared/widgets/imageview.h"
+#include "shared/widgets/placement.h"
 
 namespace prism::editor {
 namespace {
@@ -141,14 +140,9 @@ const QImage& TMainform::BoardImage() const { return spielfeld_->image(); }
 const QImage& TMainform::ZielImage() const { return ziel_->image(); }
 
 void TMainform::showEvent(QShowEvent* event) {
-  // No window manager may be there to place the window, so it centres itself.
   if (!placed_) {
     placed_ = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      const QRect available = screen->availableGeometry();
-      move(available.left() + (available.width() - kOuterSize.width()) / 2,
-           available.top() + (available.height() - kOuterSize.height()) / 2);
-    }
+    CentreOnScreen(this, kOuterSize);
   }
   QWidget::showEvent(event);
   if (!shownOnce_) {
@@ -183,10 +177,9 @@ void TMainform::InfoButtonClick() {
 
 void TMainform::HilfeButtonClick() {
   HelpViewer* viewer = ShowHelp(this, "pedit.hlp", "Prismatika Editor - Hilfe");
-  // Without a window manager a new window would open in the screen's corner.
   if (!helpPlaced_) {
     helpPlaced_ = true;
-    viewer->move(frameGeometry().center() - viewer->rect().center());
+    CentreOver(viewer, this);
   }
 }
 

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "game/ui/highscoreform.h"
 #include "game/ui/wertform.h"
@@ -16,6 +15,7 @@
 #include "shared/graphics/pictures.h"
 #include "shared/widgets/bevelpanel.h"
 #include "shared/widgets/imageview.h"
+#include "shared/widgets/placement.h"
 
 namespace prism {
 namespace {
@@ -151,14 +151,9 @@ const QImage& TMainform::AuswertungImage() const { return auswertung_->image(); 
 QWidget* TMainform::NextVersuchPanel() const { return nextVersuchPanel_; }
 
 void TMainform::showEvent(QShowEvent* event) {
-  // No window manager may be there to place the window, so it centres itself.
   if (!centred_) {
     centred_ = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      const QRect available = screen->availableGeometry();
-      move(available.left() + (available.width() - kOuterSize.width()) / 2,
-           available.top() + (available.height() - kOuterSize.height()) / 2);
-    }
+    CentreOnScreen(this, kOuterSize);
   }
   QWidget::showEvent(event);
 }
@@ -185,10 +180,9 @@ void TMainform::InfoButtonClick() {
 void TMainform::HilfeButtonClick() {
   const bool firstShowing = !helpPlaced_;
   HelpViewer* viewer = ShowHelp(this, "prism.hlp", "Prismatika - Hilfe");
-  // Without a window manager a new window would open in the screen's corner.
   if (firstShowing) {
     helpPlaced_ = true;
-    viewer->move(frameGeometry().center() - viewer->rect().center());
+    CentreOver(viewer, this);
   }
 }
 
