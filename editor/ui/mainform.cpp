@@ -75,9 +75,7 @@ void TMainform::BuildSidePanel() {
   auto* panel = new BevelPanel(this, {kGrey, 0, 1});
   panel->setGeometry(478, 10, 210, 460);
 
-  QImage black(180, 180, QImage::Format_RGB32);
-  black.fill(Qt::black);
-  ziel_ = new ImageView(panel, black);
+  ziel_ = new ImageView(panel, MakeEmptyZiel());
   ziel_->move(15, 13);
 
   for (StoneKind kind = 1; kind <= kKindCount; ++kind) {

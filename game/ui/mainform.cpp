@@ -117,9 +117,7 @@ void TMainform::BuildScorePanel() {
   auto* panel = new BevelPanel(this, {kDarkGrey, 1, 1});
   panel->setGeometry(478, 10, 210, 460);
 
-  QImage black(180, 180, QImage::Format_RGB32);
-  black.fill(Qt::black);
-  ziel_ = new ImageView(panel, black);
+  ziel_ = new ImageView(panel, MakeEmptyZiel());
   ziel_->move(15, 13);
 
   newLevel_ = MakeButton(panel, "&Neues Spiel", {15, 211, 85, 25});

@@ -67,6 +67,12 @@ void SpielfeldPaint(QImage& board, const QImage& hintergrund, const Pictures& pi
   ShowRing(board, pictures, state);
 }
 
+QImage MakeEmptyZiel() {
+  QImage ziel(kZielPixels, kZielPixels, QImage::Format_RGB32);
+  ziel.fill(Qt::black);
+  return ziel;
+}
+
 void ShowZiel(QImage& ziel180, const Pictures& pictures, const Layout& goal) {
   EnsureImage(ziel180, kZielPixels);
   ziel180.fill(Qt::black);

@@ -40,6 +40,9 @@ void PaintBoardStones(QImage& board, const QImage& hintergrund, const Pictures& 
 void SpielfeldPaint(QImage& board, const QImage& hintergrund, const Pictures& pictures, const Layout& current,
                     const MoveState& state);
 
+// The goal picture before anything is drawn into it: 180 x 180 black.
+QImage MakeEmptyZiel();
+
 // Redraws the 180 x 180 goal picture: black, with the small stone of every
 // occupied cell copied in whole (made 180 x 180 RGB32 when it is not).
 void ShowZiel(QImage& ziel180, const Pictures& pictures, const Layout& goal);

@@ -207,16 +207,9 @@ TEST_F(EditorWindowTest, LoadingALevelGoesThroughTheEditorsDialog) {
 
 TEST_F(EditorWindowTest, AboutBoxIsCentredOverTheWindow) {
   Start({OneLevel()});
-  QString caption;
-  QPoint corner;
-  OnNextModal([&](QWidget* modal) {
-    caption = modal->windowTitle();
-    corner = modal->pos();
-    QTest::keyClick(modal, Qt::Key_Return);
-  });
-  QTest::mouseClick(Mainform().InfoButton(), Qt::LeftButton);
-  EXPECT_EQ(caption, "Prismatika Editor - Info über ...");
-  EXPECT_EQ(corner - Mainform().frameGeometry().topLeft(), QPoint(207, 107));
+  const testing_support::SeenWindow about = testing_support::ClickAndConfirmModal(Mainform().InfoButton());
+  EXPECT_EQ(about.caption, "Prismatika Editor - Info über ...");
+  EXPECT_EQ(about.corner - Mainform().frameGeometry().topLeft(), QPoint(207, 107));
 }
 
 }  // namespace

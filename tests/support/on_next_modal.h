@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QPoint>
+#include <QString>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -20,6 +24,24 @@ inline void OnNextModal(std::function<void(QWidget*)> action) {
     action(modal);
   });
   poll->start();
+}
+
+// What a modal window showed when it opened.
+struct SeenWindow {
+  QString caption;
+  QPoint corner;
+};
+
+// Clicks `opener`, notes the modal window it opens and closes it with Enter.
+inline SeenWindow ClickAndConfirmModal(QAbstractButton* opener) {
+  SeenWindow seen;
+  OnNextModal([&seen](QWidget* modal) {
+    seen.caption = modal->windowTitle();
+    seen.corner = modal->pos();
+    QTest::keyClick(modal, Qt::Key_Return);
+  });
+  QTest::mouseClick(opener, Qt::LeftButton);
+  return seen;
 }
 
 }  // namespace prism::testing_support

@@ -99,16 +99,9 @@ TEST_F(WindowsTest, ListShownFromItsButtonHasNoEntryField) {
 
 TEST_F(WindowsTest, AboutBoxIsCentredOnTheDesignedWindow) {
   Start({SimpleLevel()});
-  QString caption;
-  QPoint corner;
-  OnNextModal([&](QWidget* modal) {
-    caption = modal->windowTitle();
-    corner = modal->pos();
-    QTest::keyClick(modal, Qt::Key_Return);
-  });
-  QTest::mouseClick(Mainform().InfoButton(), Qt::LeftButton);
-  EXPECT_EQ(caption, "Prismatika - Info über ...");
-  EXPECT_EQ(corner - Mainform().frameGeometry().topLeft(), QPoint(210, 107));
+  const SeenWindow about = ClickAndConfirmModal(Mainform().InfoButton());
+  EXPECT_EQ(about.caption, "Prismatika - Info über ...");
+  EXPECT_EQ(about.corner - Mainform().frameGeometry().topLeft(), QPoint(210, 107));
 }
 
 TEST_F(WindowsTest, NewGameStartsAtTheChosenLevelAndCancelChangesNothing) {
