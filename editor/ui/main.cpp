@@ -1,8 +1,10 @@
 #include <QApplication>
 
 #include "editor/ui/startup.h"
+#include "shared/launch/launch.h"
 
 int main(int argc, char** argv) {
+  if (const auto status = prism::PrepareStart(argc, argv, prism::kEditorProgram)) return *status;
   QApplication app(argc, argv);
   return prism::editor::RunEditor(app);
 }

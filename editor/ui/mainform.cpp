@@ -13,6 +13,7 @@
 #include "shared/graphics/board.h"
 #include "shared/graphics/keyed.h"
 #include "shared/graphics/pictures.h"
+#include "shared/launch/programinfo.h"
 #include "shared/widgets/bevelpanel.h"
 #include "shared/widgets/imageview.h"
 #include "shared/widgets/placement.h"
@@ -55,7 +56,7 @@ TMainform::TMainform(EditorState& state, const Pictures& pictures, bool startedF
   setFont(ClassicFont("MS Sans Serif", 11, FontUnit::Pixels, false));
   setWindowIcon(pictures.editorIcon);
   infoBoxDlg_.ProgramName = "Prismatika Editor";
-  infoBoxDlg_.Version = "1.0.1.0";
+  infoBoxDlg_.Version = kEditorProgram.version;
 
   DrawGrid(hintergrund_);
   BuildBoardPanel();

@@ -1,8 +1,10 @@
 #include <QApplication>
 
 #include "game/ui/startup.h"
+#include "shared/launch/launch.h"
 
 int main(int argc, char** argv) {
+  if (const auto status = prism::PrepareStart(argc, argv, prism::kGameProgram)) return *status;
   QApplication app(argc, argv);
   return prism::RunGame(app);
 }

@@ -13,6 +13,7 @@
 #include "shared/graphics/board.h"
 #include "shared/graphics/numbers.h"
 #include "shared/graphics/pictures.h"
+#include "shared/launch/programinfo.h"
 #include "shared/widgets/bevelpanel.h"
 #include "shared/widgets/imageview.h"
 #include "shared/widgets/placement.h"
@@ -71,7 +72,7 @@ TMainform::TMainform(GameState& state, const Pictures& pictures)
   setWindowIcon(pictures.gameIcon);
 
   infoBoxDlg_.ProgramName = "Prismatika";
-  infoBoxDlg_.Version = "1.0.2.0";
+  infoBoxDlg_.Version = kGameProgram.version;
 
   uhr_.setInterval(1000);
   connect(&uhr_, &QTimer::timeout, this, [this] { flow_.UhrTimer(); });
