@@ -50,22 +50,40 @@ QImage DecodeEntry(std::span<const std::byte> image, int width, int height, int 
 
 class ImageIconEngine final : public QIconEngine {
  public:
-  explicit ImageIconEngine(QImage image) : image_(std::move(image)) {}
+  explicit ImageIconEngine(QList<QImage> images) : images_(std::move(images)) {}
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
-    painter->drawImage(rect, image_);
+    painter->drawImage(rect, Best(rect.size()));
   }
   // The base class paints into an uninitialised pixmap, so the transparent
   // corners would show whatever memory held before.
   QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
-    if (size == image_.size()) return QPixmap::fromImage(image_);
-    return QPixmap::fromImage(image_.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const QImage& image = Best(size);
+    if (size == image.size()) return QPixmap::fromImage(image);
+    return QPixmap::fromImage(image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
   }
-  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return image_.size().boundedTo(size); }
-  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {image_.size()}; }
-  QIconEngine* clone() const override { return new ImageIconEngine(image_); }
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return Best(size).size().boundedTo(size); }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (const QImage& image : images_) sizes.append(image.size());
+    return sizes;
+  }
+  QIconEngine* clone() const override { return new ImageIconEngine(images_); }
 
  private:
-  QImage image_;
+  // The exact size, else the smallest larger one, else the largest there is.
+  const QImage& Best(const QSize& size) const {
+    const QImage* best = &images_.front();
+    for (const QImage& image : images_) {
+      const bool fits = image.width() >= size.width() && image.height() >= size.height();
+      const bool bestFits = best->width() >= size.width() && best->height() >= size.height();
+      if (image.size() == size) return image;
+      if (fits ? (!bestFits || image.width() < best->width()) : (!bestFits && image.width() > best->width()))
+        best = &image;
+    }
+    return *best;
+  }
+
+  QList<QImage> images_;
 };
 
 }  // namespace
@@ -86,6 +104,8 @@ QImage DecodeIconImage(std::span<const std::byte> ico, int bitsPerPixel) {
   return {};
 }
 
-QIcon IconFromImage(const QImage& image) { return QIcon(new ImageIconEngine(image)); }
+QIcon IconFromImage(const QImage& image) { return IconFromImages({image}); }
+
+QIcon IconFromImages(const QList<QImage>& images) { return QIcon(new ImageIconEngine(images)); }
 
 }  // namespace prism

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QList>
 #include <cstddef>
 #include <span>
 
@@ -15,5 +16,9 @@ QImage DecodeIconImage(std::span<const std::byte> ico, int bitsPerPixel);
 // An icon that draws the given image; safe to make before the application
 // object exists, as pixmaps are only made when it is shown.
 QIcon IconFromImage(const QImage& image);
+
+// The same from images of several sizes; each size is drawn from the image
+// made for it, or else from the nearest larger one. At least one image.
+QIcon IconFromImages(const QList<QImage>& images);
 
 }  // namespace prism

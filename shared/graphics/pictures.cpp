@@ -18,6 +18,19 @@ QImage IconImage(const QString& fileName) {
   return image;
 }
 
+// The icon file's 32-pixel image, which the about box shows, together with the
+// theme's other sizes, so that docks and task switchers get a sharp picture.
+QIcon WindowIcon(const QImage& icon32, const QString& themeName) {
+  QList<QImage> images{icon32};
+  for (const int side : {16, 22, 24, 48, 64, 128, 256}) {
+    QImage image;
+    if (!image.loadFromData(AssetBytes(QStringLiteral("icons/%1-%2.png").arg(themeName).arg(side)), "PNG"))
+      throw std::runtime_error("the icon " + themeName.toStdString() + " cannot be read");
+    images.append(image.convertToFormat(QImage::Format_ARGB32));
+  }
+  return IconFromImages(images);
+}
+
 Pictures ReadAll() {
   Pictures p;
   for (int kind = 1; kind <= 12; ++kind) p.stones[static_cast<std::size_t>(kind)] = LoadPicture(QStringLiteral("Farbe%1.bmp").arg(kind));
@@ -35,8 +48,8 @@ Pictures ReadAll() {
   p.eraseGlyphDisabled = glyph.copy(16, 0, 16, 16);
   p.gameIconImage = IconImage(QStringLiteral("PrismIcon.ico"));
   p.editorIconImage = IconImage(QStringLiteral("PEditIcon.ico"));
-  p.gameIcon = IconFromImage(p.gameIconImage);
-  p.editorIcon = IconFromImage(p.editorIconImage);
+  p.gameIcon = WindowIcon(p.gameIconImage, QStringLiteral("prismatika"));
+  p.editorIcon = WindowIcon(p.editorIconImage, QStringLiteral("prismatika-editor"));
   return p;
 }
 

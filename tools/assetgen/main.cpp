@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "background.h"
@@ -16,6 +17,17 @@
 using namespace assetgen;
 
 namespace {
+
+// The icon theme's sizes; the programs also take the large ones as window icons.
+void WriteThemeIcons(const QDir& out) {
+  out.mkpath(QStringLiteral("icons"));
+  for (const int side : {16, 22, 24, 32, 48, 64, 128, 256})
+    for (const bool editor : {false, true}) {
+      const QString name = QStringLiteral("icons/%1-%2.png").arg(editor ? "prismatika-editor" : "prismatika").arg(side);
+      if (!DrawThemeIcon(side, editor).save(out.filePath(name), "PNG"))
+        throw std::runtime_error("cannot write " + name.toStdString());
+    }
+}
 
 void WriteAll(const QDir& out) {
   auto path = [&](const char* name) { return out.filePath(QString::fromLatin1(name)); };
@@ -34,6 +46,7 @@ void WriteAll(const QDir& out) {
   WriteFile(path("PrismIcon.ico"), EncodeIcon(gameIcon, gameIcon));
   WriteFile(path("PEditIcon.ico"), EncodeIcon(DrawIcon(true), gameIcon));
   WriteFile(path("Original.jpg"), EncodeJpeg(DrawBackground()));
+  WriteThemeIcons(out);
 }
 
 }  // namespace

@@ -290,4 +290,52 @@ IconPicture DrawIcon(bool withEditorLetter) {
   return icon;
 }
 
+QImage DrawThemeIcon(int side, bool withEditorLetter) {
+  QImage image(side, side, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  // The 32-pixel icon's one-pixel outline and its letter, in units of that icon.
+  const double unit = side / 32.0;
+  struct Box {
+    double left, top, right, bottom;
+    bool Holds(double x, double y, double grow) const {
+      return x >= left - grow && x < right + grow && y >= top - grow && y < bottom + grow;
+    }
+  };
+  constexpr std::array<Box, 4> kLetter = {{{22, 20, 24, 30}, {22, 20, 29, 22}, {22, 28, 29, 30}, {22, 24, 28, 26}}};
+  auto inLetter = [&](double x, double y, double grow) {
+    return std::any_of(kLetter.begin(), kLetter.end(), [&](const Box& box) { return box.Holds(x, y, grow); });
+  };
+  constexpr int kGrid = 4;
+  const double centre = side / 2.0;
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      const PixelSample sample = SampleStonePixel(1, side, x, y);
+      Rgb stone = sample.colour;
+      const double edge = centre - std::hypot(x + 0.5 - centre, y + 0.5 - centre);
+      stone = Lerp(stone, Outline(stone), std::clamp(unit - edge + 0.5, 0.0, 1.0));
+      double alpha = sample.discCoverage;
+      Rgb colour = Scale(stone, alpha);
+      if (withEditorLetter) {
+        int letter = 0, rim = 0;
+        for (int sy = 0; sy < kGrid; ++sy)
+          for (int sx = 0; sx < kGrid; ++sx) {
+            const double ux = (x + (sx + 0.5) / kGrid) / unit, uy = (y + (sy + 0.5) / kGrid) / unit;
+            if (inLetter(ux, uy, 0)) {
+              ++letter;
+            } else if (inLetter(ux, uy, 1)) {
+              ++rim;
+            }
+          }
+        const double white = letter / double(kGrid * kGrid), black = rim / double(kGrid * kGrid);
+        colour = Rgb{colour.r * (1 - white - black) + 255 * white, colour.g * (1 - white - black) + 255 * white,
+                     colour.b * (1 - white - black) + 255 * white};
+        alpha = alpha * (1 - white - black) + white + black;
+      }
+      if (alpha <= 0) continue;
+      const Rgb straight = Scale(colour, 1.0 / alpha);
+      image.setPixel(x, y, qRgba(ClampByte(straight.r), ClampByte(straight.g), ClampByte(straight.b), ClampByte(alpha * 255)));
+    }
+  return image;
+}
+
 }  // namespace assetgen

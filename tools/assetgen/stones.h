@@ -17,4 +17,9 @@ QImage DrawRing();           // 40 x 40 on the red key
 QImage DrawKlein();          // 240 x 20, the twelve stones at half size on black
 IconPicture DrawIcon(bool withEditorLetter);
 
+// The same icon for the desktop's icon theme, drawn afresh at `side` pixels
+// (16 to 256) rather than scaled: the stone of kind 1 with soft, see-through
+// edges, and for the editor its letter in the same place.
+QImage DrawThemeIcon(int side, bool withEditorLetter);
+
 }  // namespace assetgen
