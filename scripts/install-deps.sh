@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   fonts-liberation fonts-dejavu-core
+  desktop-file-utils appstream man-db file dpkg-dev
 )
 
 missing=()
