@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QString>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/dialogs/classicfonts.h"
 #include "shared/dialogs/messagebox.h"
 #include "shared/launch/commandline.h"
 #include "shared/launch/userfolder.h"
@@ -74,6 +76,8 @@ void ShowProblem(const std::string& problem) {
   int argc = 1;
   char* argv[] = {gCommandName.data(), nullptr};
   QApplication app(argc, argv);
+  QApplication::setStyle(QStringLiteral("Windows"));
+  InstallFontSubstitutions();
   ShowMessageBox(nullptr, MessageKind::Error, text, std::nullopt);
 }
 
@@ -102,6 +106,9 @@ int EnterUserFolder(const char* shippedDir) {
 }
 
 std::optional<int> PrepareStart(int argc, char** argv, const ProgramInfo& program) {
+  // The system's reasons for failures come in the user's language, as they do
+  // once Qt has started.
+  std::setlocale(LC_ALL, "");
   const fs::path executable = OwnExecutable(argc > 0 ? argv[0] : "");
   const bool installed = executable.filename() == program.installedName;
   const std::string commandName = argc > 0 ? fs::path(argv[0]).filename().string() : program.installedName;
