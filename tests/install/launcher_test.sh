@@ -17,7 +17,7 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 prefix=$work/prefix
-install_tree() { cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }; }
+install_tree() { "${PRISM_CMAKE:-cmake}" --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }; }
 install_tree
 export XDG_DATA_HOME=$work/xdg
 folder=$XDG_DATA_HOME/prismatika

@@ -2,7 +2,7 @@
 # Installs the build into a fresh prefix and checks what a player would get:
 # the commands, the shipped files, validated menu entries and metadata, icons
 # of the right pixel sizes and manual pages that render without warnings.
-# Usage: install_tree_test.sh BUILD_DIR SOURCE_DIR APP_ID
+# Usage: tree_test.sh BUILD_DIR SOURCE_DIR APP_ID
 set -uo pipefail
 build=$1 source=$2 app_id=$3
 prefix=$(mktemp -d)
@@ -10,7 +10,7 @@ trap 'rm -rf "$prefix"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
+"${PRISM_CMAKE:-cmake}" --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
 
 for program in prismatika prismatika-editor; do
   [[ -x $prefix/bin/$program ]] || fail "bin/$program missing or not executable"
