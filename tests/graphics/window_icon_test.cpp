@@ -1,0 +1,43 @@
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "shared/graphics/pictures.h"
+
+namespace prism {
+namespace {
+
+// Docks and task switchers ask for large icons; each size must be one drawn
+// for it, not the 32-pixel picture blown up.
+TEST(WindowIcon, OffersEveryThemeSizeDrawnForIt) {
+  for (const QIcon* icon : {&LoadPictures().gameIcon, &LoadPictures().editorIcon}) {
+    const QList<QSize> sizes = icon->availableSizes();
+    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+      EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+      const QImage image = icon->pixmap(side, side).toImage().convertToFormat(QImage::Format_ARGB32);
+      ASSERT_EQ(image.size(), QSize(side, side));
+      EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "corner of " << side;
+      EXPECT_EQ(qAlpha(image.pixel(side / 2, side / 4)), 255) << "stone of " << side;
+    }
+  }
+}
+
+TEST(WindowIcon, LargeSizesAreTheThemePictures) {
+  for (const auto& [icon, name] : {std::pair{&LoadPictures().gameIcon, "prismatika"},
+                                   std::pair{&LoadPictures().editorIcon, "prismatika-editor"}}) {
+    for (const int side : {48, 256}) {
+      QImage theme;
+      ASSERT_TRUE(theme.loadFromData(AssetBytes(QStringLiteral("icons/%1-%2.png").arg(name).arg(side)), "PNG"));
+      // Compared premultiplied, as pixmaps keep them, so soft edges round alike.
+      EXPECT_EQ(icon->pixmap(side, side).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                theme.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+          << name << " " << side;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace prism
