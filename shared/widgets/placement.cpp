@@ -1,5 +1,6 @@
 #include "placement.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -27,20 +28,33 @@ QPoint CentredCorner(const QWidget* window, QSize outer) {
           available.top() + (available.height() - outer.height()) / 2};
 }
 
-// Runs `framed` once a window manager has framed `window`, if the window is
-// not framed yet and is framed soon. The widget may not yet know where the
-// window manager has put the window at that moment, so `framed` places by
-// frame position, which the window manager takes as such.
-void WhenFramed(QWidget* window, std::function<void(QWindow*)> framed) {
+// The owner's window if it is framed, else any framed top-level window.
+const QWidget* FramedSibling(const QWidget* window) {
+  if (const QWidget* owner = window->parentWidget(); owner && IsFramed(owner->window())) return owner->window();
+  for (const QWidget* other : QApplication::topLevelWidgets()) {
+    if (other != window && other->isVisible() && IsFramed(other)) return other;
+  }
+  return nullptr;
+}
+
+// Once a window manager has framed `window` (if it is not framed yet and is
+// framed soon), brings the frame's top-left corner to `corner(window)` and
+// watches until the window stands there, as a window manager may still be
+// placing it; after that the window is the user's to move.
+void SettleWhenFramed(QWidget* window, std::function<QPoint(const QWidget*)> corner) {
   if (IsFramed(window)) return;
   auto* poll = new QTimer(window);
   poll->setInterval(kFramePollMs);
   auto waited = std::make_shared<int>(0);
-  QObject::connect(poll, &QTimer::timeout, window, [poll, waited, target = QPointer<QWidget>(window), framed] {
+  QObject::connect(poll, &QTimer::timeout, window, [poll, waited, target = QPointer<QWidget>(window), corner] {
     *waited += kFramePollMs;
-    const bool done = target && target->isVisible() && IsFramed(target) && target->windowHandle();
-    if (done) framed(target->windowHandle());
-    if (done || *waited >= kFrameWaitMs) {
+    bool settled = !target;
+    if (target && target->isVisible() && IsFramed(target)) {
+      const QPoint wanted = corner(target);
+      settled = target->frameGeometry().topLeft() == wanted;
+      if (!settled) target->move(wanted);  // framed: the widget knows the frame's offset
+    }
+    if (settled || *waited >= kFrameWaitMs) {
       poll->stop();
       poll->deleteLater();
     }
@@ -58,26 +72,32 @@ QSize OuterSize(const QWidget* window, QSize designed) {
 
 void MoveFrameTo(QWidget* window, QPoint corner) {
   QWindow* handle = window->windowHandle();
-  if (handle && !IsFramed(window)) {
-    // Made but not framed: a plain move would take the client's corner for
-    // the frame's and leave the frame a title bar higher than asked.
-    handle->setFramePosition(corner);
-  } else {
+  if (!handle || IsFramed(window)) {
     window->move(corner);
+    return;
+  }
+  // Made but not framed: a plain move would take the client's corner for the
+  // frame's and leave the frame a title bar higher than asked. The window
+  // manager frames it as it framed the program's main window, so the client
+  // goes that frame's offset further; where there is no such window, the
+  // frame position is handed to the window manager.
+  if (const QWidget* framed = FramedSibling(window)) {
+    window->move(corner + (framed->geometry().topLeft() - framed->frameGeometry().topLeft()));
+  } else {
+    handle->setFramePosition(corner);
   }
 }
 
 void CentreOnScreen(QWidget* window, QSize designedOuterSize) {
   MoveFrameTo(window, CentredCorner(window, OuterSize(window, designedOuterSize)));
-  QPointer<QWidget> target(window);
-  WhenFramed(window, [target, designedOuterSize](QWindow* handle) {
-    if (target) handle->setFramePosition(CentredCorner(target, OuterSize(target, designedOuterSize)));
+  SettleWhenFramed(window, [designedOuterSize](const QWidget* framed) {
+    return CentredCorner(framed, OuterSize(framed, designedOuterSize));
   });
 }
 
 void PlaceFrameAt(QWidget* window, QPoint corner) {
   MoveFrameTo(window, corner);
-  WhenFramed(window, [corner](QWindow* handle) { handle->setFramePosition(corner); });
+  SettleWhenFramed(window, [corner](const QWidget*) { return corner; });
 }
 
 void CentreOver(QWidget* window, const QWidget* over) {

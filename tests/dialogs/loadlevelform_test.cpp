@@ -216,6 +216,7 @@ TEST_F(LoadLevelFormTest, EnterPressesTheFocusedButton) {
 TEST_F(LoadLevelFormTest, EnterOnAFocusedCancelCancels) {
   Make(LevelDialogVariant::Game);
   Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   form->CancelBtn()->setFocus(Qt::TabFocusReason);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_FALSE(form->isVisible());
@@ -223,6 +224,7 @@ TEST_F(LoadLevelFormTest, EnterOnAFocusedCancelCancels) {
   EXPECT_EQ(form->chosenLevel(), std::nullopt);
 
   Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   form->CancelBtn()->setFocus(Qt::TabFocusReason);
   form->EditLevel()->setFocus(Qt::TabFocusReason);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

@@ -153,6 +153,7 @@ TEST_F(WindowsTest, EnterOnAFocusedEraseButtonErasesAndKeepsTheList) {
   QString firstName = "unset";
   OnNextModal([&](QWidget* modal) {
     auto& form = dynamic_cast<THighScoreForm&>(*modal);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     form.EraseButton()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     open = form.isVisible();
