@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "shared/dialogs/classicfonts.h"
+#include "shared/dialogs/desktopwindow.h"
 #include "shared/dialogs/dialogstyle.h"
 #include "shared/dialogs/helpviewer.h"
 #include "shared/dialogs/loadlevelform.h"
@@ -22,7 +23,8 @@ namespace prism::editor {
 namespace {
 
 constexpr QSize kClientSize(697, 478);
-// The window cannot be resized, so its outer size is the designed one.
+// The window's outer size as designed, standing in for the real frame where
+// no window manager frames the window.
 constexpr QSize kOuterSize(700, 505);
 const QColor kGrey(128, 128, 128);
 constexpr QPoint kModeLabelCorner(25, 5);
@@ -82,13 +84,17 @@ void TMainform::BuildSidePanel() {
   for (StoneKind kind = 1; kind <= kKindCount; ++kind) {
     auto* stone = new ImageView(panel, KeyToAlpha(pictures_.stones[kind]));
     stone->move(kind <= 6 ? 15 : 55, 208 + 40 * ((kind - 1) % 6));
-    stone->setPressHandler([this, kind](Qt::MouseButton, int, int) { flow_.FarbeAuswahlClick(kind); });
+    stone->setPressHandler([this, kind](Qt::MouseButton button, int, int) {
+      if (button == Qt::LeftButton) flow_.FarbeAuswahlClick(kind);
+    });
     palette_[kind - 1] = stone;
   }
   // The selection mark lies over the selected stone and takes its clicks.
   ring_ = new ImageView(panel, KeyToAlpha(pictures_.ring));
   ring_->move(15, 208);
-  ring_->setPressHandler([this](Qt::MouseButton, int, int) { flow_.FarbeAuswahlClick(0); });
+  ring_->setPressHandler([this](Qt::MouseButton button, int, int) {
+    if (button == Qt::LeftButton) flow_.FarbeAuswahlClick(0);
+  });
   ring_->raise();
 
   levelNr_ = new QLabel(QString::fromStdString(state_.levelLabel), panel);
@@ -99,7 +105,6 @@ void TMainform::BuildSidePanel() {
   const auto makeButton = [panel](const char* caption, QRect geometry) {
     auto* button = new QPushButton(QString::fromUtf8(caption), panel);
     button->setGeometry(geometry);
-    button->setAutoDefault(false);
     return button;
   };
   auto control = [this](EditorControl which) -> QPushButton*& { return controls_[static_cast<std::size_t>(which)]; };
@@ -129,6 +134,7 @@ void TMainform::BuildSidePanel() {
   setTabOrder(Control(EditorControl::BackButton), Control(EditorControl::LevelTest));
   setTabOrder(Control(EditorControl::LevelTest), infoButton_);
   setTabOrder(infoButton_, hilfeButton_);
+  EnterPressesFocusedButton(this);
 }
 
 QPushButton* TMainform::Control(EditorControl control) const {
@@ -144,10 +150,7 @@ void TMainform::showEvent(QShowEvent* event) {
     CentreOnScreen(this, kOuterSize);
   }
   QWidget::showEvent(event);
-  if (!shownOnce_) {
-    shownOnce_ = true;
-    flow_.FormShow();
-  }
+  if (IsNewShowing(event)) flow_.FormShow();
 }
 
 void TMainform::closeEvent(QCloseEvent* event) {
@@ -261,7 +264,10 @@ EditorPoint TMainform::WindowPosition() const {
   return {corner.x(), corner.y()};
 }
 
-EditorSize TMainform::WindowSize() const { return {kOuterSize.width(), kOuterSize.height()}; }
+EditorSize TMainform::WindowSize() const {
+  const QSize outer = OuterSize(this, kOuterSize);
+  return {outer.width(), outer.height()};
+}
 
 void TMainform::ShowError(const std::string& text, std::optional<EditorPoint> position) {
   ShowMessageBox(this, MessageKind::Error, QString::fromStdString(text), ToPoint(position));

@@ -85,7 +85,6 @@ class TMainform : public QWidget, public EditorView {
   TLoadLevelForm* levelForm_ = nullptr;
   int dialogUpperBound_ = 0;
   bool placed_ = false;
-  bool shownOnce_ = false;
   bool helpPlaced_ = false;
 
   BevelPanel* spielfeldpanel_ = nullptr;

@@ -17,7 +17,7 @@ EditorWindows::EditorWindows(EditorState& state, const Pictures& pictures, bool 
 
 int RunEditor(QApplication& app) {
   InstallGermanTranslation(app);
-  InstallFontSubstitutions();
+  InstallClassicLook();
   QApplication::setApplicationName("Prismatika Editor");
   const Pictures& pictures = LoadPictures();
   QApplication::setWindowIcon(pictures.editorIcon);

@@ -1,18 +1,48 @@
 #include "game/ui/highscoreform.h"
 
 #include <QLabel>
+#include <QPainter>
+#include <iterator>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "shared/dialogs/classicfonts.h"
+#include "shared/dialogs/desktopwindow.h"
 #include "shared/dialogs/dialogstyle.h"
 #include "shared/dialogs/messagebox.h"
 #include "shared/dialogs/okglyph.h"
 #include "shared/graphics/pictures.h"
 #include "shared/widgets/bevelpanel.h"
+#include "shared/widgets/placement.h"
 
 namespace prism {
 namespace {
+
+constexpr QRect kHeadlineBox(10, 9, 277, 16);
+
+// The headline's words stand over their columns whatever the widths of the
+// face in use: "Platz" and "Name" start where their columns start, "Level"
+// and "Punkte" end where their right-aligned numbers end. The label keeps
+// its whole text with the blanks that lined the words up on the designed face.
+class Headline : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setFont(font());
+    const QFontMetrics metrics(font());
+    const QStringList words = text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < words.size() && i < qsizetype(std::size(kHeadlineColumns)); ++i) {
+      const HeadlineColumn& column = kHeadlineColumns[i];
+      const int edge = column.edge - kHeadlineBox.left();
+      const int left = column.rightAligned ? edge - metrics.horizontalAdvance(words[i]) : edge;
+      painter.drawText(left, metrics.ascent(), words[i]);
+    }
+  }
+};
 
 QLabel* MakeListLabel(QWidget* parent, QRect geometry, Qt::Alignment alignment) {
   auto* label = new QLabel(parent);
@@ -37,8 +67,9 @@ THighScoreForm::THighScoreForm(GameState& state, const Pictures& pictures, bool 
   panel->setGeometry(6, 8, 295, 201);
   panel->setFont(listFont);
 
-  auto* headline = new QLabel("Platz  Name                         Level  Punkte", panel);
-  headline->setGeometry(10, 9, 277, 16);
+  auto* headline = new Headline("Platz  Name                         Level  Punkte", panel);
+  headline->setObjectName("Headline");
+  headline->setGeometry(kHeadlineBox);
   QFont underlined = listFont;
   underlined.setUnderline(true);
   headline->setFont(underlined);
@@ -70,7 +101,6 @@ THighScoreForm::THighScoreForm(GameState& state, const Pictures& pictures, bool 
   eraseIcon.addPixmap(QPixmap::fromImage(pictures.eraseGlyphDisabled), QIcon::Disabled);
   eraseButton_ = new QPushButton(eraseIcon, "Löschen", this);
   eraseButton_->setGeometry(94, 216, 95, 25);
-  eraseButton_->setAutoDefault(false);
   connect(eraseButton_, &QPushButton::clicked, this, [this] { rules_.DelListeClick(); });
 
   okButton_ = new QPushButton(OkGlyph(), "OK", this);
@@ -78,20 +108,21 @@ THighScoreForm::THighScoreForm(GameState& state, const Pictures& pictures, bool 
   okButton_->setDefault(true);
   connect(okButton_, &QPushButton::clicked, this, [this] { rules_.OKButtonClick(); });
 
+  EnterPressesFocusedButton(this);
   rules_.FormCreate();
 }
 
 void THighScoreForm::ShowModal(bool) { exec(); }
 
 void THighScoreForm::showEvent(QShowEvent* event) {
-  rules_.FormShow();
+  if (IsNewShowing(event)) rules_.FormShow();
   QDialog::showEvent(event);
 }
 
 // Esc must not close the list: it closes only through OK.
 void THighScoreForm::reject() {}
 
-void THighScoreForm::MoveWindow(std::int32_t left, std::int32_t top) { move(left, top); }
+void THighScoreForm::MoveWindow(std::int32_t left, std::int32_t top) { PlaceFrameAt(this, {left, top}); }
 
 void THighScoreForm::SetNameLabel(int place, const std::string& text) {
   QLabel* label = names_[Slot(place)];

@@ -13,6 +13,14 @@ namespace prism {
 
 struct Pictures;
 
+// Where the headline's words stand in the list panel: the left edge of a
+// left-aligned column, or the right edge of a right-aligned one.
+struct HeadlineColumn {
+  int edge;
+  bool rightAligned;
+};
+inline constexpr HeadlineColumn kHeadlineColumns[] = {{10, false}, {53, false}, {231, true}, {286, true}};
+
 // The list of the ten best games; at the end of a good game it inserts the
 // score and asks for a name.
 class THighScoreForm : public QDialog, public HighScoreView {

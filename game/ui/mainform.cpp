@@ -7,6 +7,7 @@
 #include "game/ui/highscoreform.h"
 #include "game/ui/wertform.h"
 #include "shared/dialogs/classicfonts.h"
+#include "shared/dialogs/desktopwindow.h"
 #include "shared/dialogs/dialogstyle.h"
 #include "shared/dialogs/helpviewer.h"
 #include "shared/dialogs/loadlevelform.h"
@@ -22,8 +23,8 @@ namespace prism {
 namespace {
 
 constexpr QSize kClientSize(697, 478);
-// The window's outer size as designed; it cannot be resized, so the about
-// box is centred on this whatever the window manager draws around it.
+// The window's outer size as designed, standing in for the real frame where
+// no window manager frames the window.
 constexpr QSize kOuterSize(705, 505);
 constexpr QSize kInfoBoxSize(285, 290);
 const QColor kDarkGrey(128, 128, 128);
@@ -32,7 +33,6 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, QRect geometry)
   auto* button = new QPushButton(caption, parent);
   button->setGeometry(geometry);
   button->setFocusPolicy(Qt::StrongFocus);
-  button->setAutoDefault(false);
   return button;
 }
 
@@ -84,6 +84,7 @@ TMainform::TMainform(GameState& state, const Pictures& pictures)
   setTabOrder(nextChance_, infoButton_);
   setTabOrder(infoButton_, hilfeButton_);
   setTabOrder(hilfeButton_, beenden_);
+  EnterPressesFocusedButton(this);
 }
 
 void TMainform::BuildBoardPanel() {
@@ -163,8 +164,9 @@ void TMainform::SpielfeldMouseDown(Qt::MouseButton button, int x, int y) {
 
 QPoint TMainform::InfoBoxPosition() const {
   const QPoint corner = frameGeometry().topLeft();
-  return {corner.x() + (kOuterSize.width() - kInfoBoxSize.width()) / 2,
-          corner.y() + (kOuterSize.height() - kInfoBoxSize.height()) / 2};
+  const QSize outer = OuterSize(this, kOuterSize);
+  return {corner.x() + (outer.width() - kInfoBoxSize.width()) / 2,
+          corner.y() + (outer.height() - kInfoBoxSize.height()) / 2};
 }
 
 void TMainform::InfoButtonClick() {

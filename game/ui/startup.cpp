@@ -62,7 +62,7 @@ bool GameWindows::StartFirstGame(GameState& state) {
 
 int RunGame(QApplication& app) {
   InstallGermanTranslation(app);
-  InstallFontSubstitutions();
+  InstallClassicLook();
   QApplication::setApplicationName("Prismatika");
   const Pictures& pictures = LoadPictures();
   QApplication::setWindowIcon(pictures.gameIcon);

@@ -3,11 +3,13 @@
 #include <QPushButton>
 
 #include "shared/dialogs/classicfonts.h"
+#include "shared/dialogs/desktopwindow.h"
 #include "shared/dialogs/dialogstyle.h"
 #include "shared/graphics/numbers.h"
 #include "shared/graphics/pictures.h"
 #include "shared/widgets/bevelpanel.h"
 #include "shared/widgets/imageview.h"
+#include "shared/widgets/placement.h"
 
 namespace prism {
 
@@ -27,16 +29,17 @@ TWertform::TWertform(GameState& state, const Pictures& pictures, QWidget* parent
   okButton_->setGeometry(68, 168, 75, 25);
   okButton_->setDefault(true);
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+  EnterPressesFocusedButton(this);
 }
 
 const QImage& TWertform::PunktewertungImage() const { return punktewertung_->image(); }
 
 void TWertform::showEvent(QShowEvent* event) {
-  rules_.FormShow(*this);
+  if (IsNewShowing(event)) rules_.FormShow(*this);
   QDialog::showEvent(event);
 }
 
-void TWertform::MoveWindow(std::int32_t left, std::int32_t top) { move(left, top); }
+void TWertform::MoveWindow(std::int32_t left, std::int32_t top) { PlaceFrameAt(this, {left, top}); }
 
 void TWertform::ShowPunkte(std::int32_t number, std::uint16_t row) {
   DrawNumber(punktewertung_->image(), zahlen_, kResultPatchTop, number, row);

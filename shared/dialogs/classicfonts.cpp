@@ -1,5 +1,9 @@
 #include "classicfonts.h"
 
+#include <QApplication>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 
 namespace prism {
@@ -9,6 +13,24 @@ void InstallFontSubstitutions() {
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), sans);
   QFont::insertSubstitution(QStringLiteral("System"), sans);
   QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+}
+
+void InstallClassicLook() {
+  InstallFontSubstitutions();
+  if (QStyle* windows = QStyleFactory::create(QStringLiteral("Windows"))) QApplication::setStyle(windows);
+  // The bevels of buttons and fields in the greys the panels and pictures use.
+  const QColor silver(192, 192, 192), grey(128, 128, 128);
+  QPalette classic(Qt::black, silver, Qt::white, grey, QColor(160, 160, 160), Qt::black, Qt::white, Qt::white, silver);
+  classic.setColor(QPalette::Midlight, QColor(223, 223, 223));
+  classic.setColor(QPalette::Shadow, Qt::black);
+  classic.setColor(QPalette::Highlight, QColor(0, 0, 128));
+  classic.setColor(QPalette::HighlightedText, Qt::white);
+  classic.setColor(QPalette::Disabled, QPalette::WindowText, grey);
+  classic.setColor(QPalette::Disabled, QPalette::ButtonText, grey);
+  classic.setColor(QPalette::Disabled, QPalette::Text, grey);
+  classic.setColor(QPalette::Disabled, QPalette::Light, Qt::white);
+  QApplication::setPalette(classic);
+  QApplication::setFont(ClassicFont(QStringLiteral("MS Sans Serif"), 8, FontUnit::Points, false));
 }
 
 QFont ClassicFont(const QString& family, int size, FontUnit unit, bool bold) {

@@ -14,6 +14,12 @@ enum class FontUnit { Points, Pixels };
 // Sans, "Times New Roman" to Liberation Serif. Call once at start-up.
 void InstallFontSubstitutions();
 
+// The one look of both programs: Qt's built-in "Windows" style in the
+// classic silver, the substitutions above, and "MS Sans Serif" 8 points for
+// every window and box that names no face of its own. Call once at start-up,
+// before the first window is made.
+void InstallClassicLook();
+
 QFont ClassicFont(const QString& family, int size, FontUnit unit, bool bold);
 
 void ApplyClassicFont(QWidget* widget, const QString& family, int size, FontUnit unit, bool bold);

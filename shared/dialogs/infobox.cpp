@@ -7,8 +7,11 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <algorithm>
+
 #include "classicfonts.h"
 #include "clicklabel.h"
+#include "desktopwindow.h"
 #include "dialogstyle.h"
 #include "okglyph.h"
 
@@ -33,10 +36,13 @@ QFrame* AddSeparator(QWidget* parent, const char* name, int y) {
   return line;
 }
 
-ClickLabel* AddLink(QWidget* parent, const char* name, const QString& text, int x, int y) {
+// A link stands at its designed place, or just after its caption where the
+// face in use sets the caption wider than designed.
+ClickLabel* AddLink(QWidget* parent, const char* name, const QString& text, const QLabel* caption, int x, int y) {
+  constexpr int kGap = 2;
   auto* link = new ClickLabel(text, parent);
   link->setObjectName(QString::fromLatin1(name));
-  link->move(x, y);
+  link->move(std::max(x, caption->x() + caption->width() + kGap), y);
   link->setCursor(Qt::PointingHandCursor);
   SetTextColour(link, kLinkBlue);
   link->adjustSize();
@@ -71,10 +77,12 @@ TInfoBox::TInfoBox(const AboutContact& contact, QWidget* parent)
   AddLabel(mainPanel, "Strasse", contact_.street, 70, 92, 170, 13);
   AddLabel(mainPanel, "Ort", contact_.town, 70, 107, 170, 13);
   AddLabel(mainPanel, "Telefon", QStringLiteral("Tel. : ") + contact_.phone, 70, 122, 170, 13);
-  AddLabel(mainPanel, "EMail", QStringLiteral("EMail :"), 70, 145, 32, 13)->adjustSize();
-  eMailAdresse_ = AddLink(mainPanel, "EMailAdresse", contact_.email, 107, 145);
-  AddLabel(mainPanel, "Hompage", QStringLiteral("Homepage :"), 70, 160, 58, 13)->adjustSize();
-  homepageadresse_ = AddLink(mainPanel, "Homepageadresse", contact_.homepageText, 130, 160);
+  QLabel* eMail = AddLabel(mainPanel, "EMail", QStringLiteral("EMail :"), 70, 145, 32, 13);
+  eMail->adjustSize();
+  eMailAdresse_ = AddLink(mainPanel, "EMailAdresse", contact_.email, eMail, 107, 145);
+  QLabel* homepage = AddLabel(mainPanel, "Hompage", QStringLiteral("Homepage :"), 70, 160, 58, 13);
+  homepage->adjustSize();
+  homepageadresse_ = AddLink(mainPanel, "Homepageadresse", contact_.homepageText, homepage, 130, 160);
   AddSeparator(mainPanel, "Bevel1", 182);
 
   okButton_ = new QPushButton(OkGlyph(), QStringLiteral("OK"), this);
@@ -87,6 +95,7 @@ TInfoBox::TInfoBox(const AboutContact& contact, QWidget* parent)
   connect(okButton_, &QPushButton::clicked, this, &TInfoBox::OKButtonClick);
   connect(eMailAdresse_, &ClickLabel::clicked, this, &TInfoBox::EMailAdresseClick);
   connect(homepageadresse_, &ClickLabel::clicked, this, &TInfoBox::HomepageadresseClick);
+  EnterPressesFocusedButton(this);
 }
 
 void TInfoBox::SetProgram(const QString& programName, const QString& version) {

@@ -1,15 +1,15 @@
 #include "loadlevelform.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 
+#include "desktopwindow.h"
 #include "dialogstyle.h"
 #include "levelnumber.h"
+#include "shared/widgets/placement.h"
 
 namespace prism {
 
@@ -43,32 +43,28 @@ TLoadLevelForm::TLoadLevelForm(LevelDialogVariant variant, UpperBoundSource uppe
   cancelBtn_ = new QPushButton(QStringLiteral("Abbrechen"), this);
   cancelBtn_->setObjectName(QStringLiteral("CancelBtn"));
   cancelBtn_->setGeometry(143, 100, 75, 25);
-  cancelBtn_->setAutoDefault(false);
 
   setTabOrder(editLevel_, okBtn_);
   setTabOrder(okBtn_, cancelBtn_);
 
   connect(okBtn_, &QPushButton::clicked, this, &TLoadLevelForm::OKBtnClick);
   connect(cancelBtn_, &QPushButton::clicked, this, &TLoadLevelForm::CancelBtnClick);
+  EnterPressesFocusedButton(this);
 }
 
 void TLoadLevelForm::setVisible(bool visible) {
   // Centred on the screen once; afterwards the dialog reopens where it was left.
   if (visible && !placed_) {
     placed_ = true;
-    create();  // the frame is known only once the window exists
-    if (QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen()) {
-      QRect frame = frameGeometry();
-      frame.moveCenter(screen->availableGeometry().center());
-      move(frame.topLeft());
-    }
+    create();
+    CentreOnScreen(this, size());
   }
   QDialog::setVisible(visible);
 }
 
 void TLoadLevelForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+  if (IsNewShowing(event)) FormShow();
 }
 
 void TLoadLevelForm::FormShow() {

@@ -1,13 +1,14 @@
 #include "messagebox.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 
 #include <array>
 #include <utility>
+
+#include "desktopwindow.h"
+#include "shared/widgets/placement.h"
 
 namespace prism {
 namespace {
@@ -31,12 +32,11 @@ class PlacedMessageBox : public QMessageBox {
 
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
+    if (!IsNewShowing(event)) return;
     if (topLeft_) {
-      move(*topLeft_);
-    } else if (QScreen* target = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen()) {
-      QRect frame = frameGeometry();
-      frame.moveCenter(target->availableGeometry().center());
-      move(frame.topLeft());
+      PlaceFrameAt(this, *topLeft_);
+    } else {
+      CentreOnScreen(this, frameGeometry().size());
     }
   }
 
@@ -110,6 +110,7 @@ int ShowMessageBox(QWidget* parent, MessageKind kind, const QString& text, std::
     if (added[i].second == escapeKey) box.setEscapeKeyButton(added[i].first);
   }
   box.setDefaultButton(added[0].first);
+  EnterPressesFocusedButton(&box);
 
   box.exec();
   for (std::size_t i = 0; i < addedCount; ++i) {

@@ -1,16 +1,39 @@
 #pragma once
 
+#include <QPoint>
 #include <QSize>
 
 class QWidget;
 
 namespace prism {
 
-// No window manager may be there to place a window, so the programs place
-// their own: the main window centred on the screen by its outer size...
-void CentreOnScreen(QWidget* window, QSize outerSize);
+// Positions are those of a window's outer frame, as the windows were
+// designed. A window manager frames a window only once it is mapped, and
+// until then neither the frame's size nor its offset from the client area is
+// known; these functions place by what is known and correct the place once
+// the frame is there. Without a window manager no frame ever comes, and
+// the designed sizes stand.
 
-// ...and a secondary window centred over the main window.
+// Whether a window manager has put its frame around the window.
+bool IsFramed(const QWidget* window);
+
+// The window's outer size: its real frame once framed, else the designed size.
+QSize OuterSize(const QWidget* window, QSize designed);
+
+// Puts the window's outer top-left corner at `corner`, also before the
+// window manager has framed a window that was made but not yet mapped.
+void MoveFrameTo(QWidget* window, QPoint corner);
+
+// Centres the window on its screen by its outer size: the designed one now,
+// the real frame once the window manager has put one around it. For the
+// first showing of a window; later showings keep where the window was left.
+void CentreOnScreen(QWidget* window, QSize designedOuterSize);
+
+// Keeps the window's outer top-left corner at `corner` through its framing:
+// for a window placed at a given point while it is being shown.
+void PlaceFrameAt(QWidget* window, QPoint corner);
+
+// A secondary window centred over the main window.
 void CentreOver(QWidget* window, const QWidget* over);
 
 }  // namespace prism

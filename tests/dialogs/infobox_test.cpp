@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "enter_presses.h"
+
 #include <functional>
 
 namespace prism {
@@ -116,6 +118,13 @@ TEST(InfoBoxTest, PlacedAtTheGivenPositionEachTimeAndFreedAfterwards) {
     EXPECT_EQ(shownAt, where);
     EXPECT_TRUE(box.isNull()) << "the box outlives its showing";
   }
+}
+
+TEST(InfoBoxTest, EnterPressesTheFocusedButton) {
+  TInfoBox box(TestContact());
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  testing_support::ExpectEnterPressesEachFocusedButton(&box);
 }
 
 TEST(InfoBoxTest, EnterClosesAndEscapeDoesNot) {

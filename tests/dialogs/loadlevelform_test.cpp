@@ -1,6 +1,7 @@
 #include "shared/dialogs/loadlevelform.h"
 #include "shared/dialogs/levelnumber.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include "enter_presses.h"
 
 #include <memory>
 #include <optional>
@@ -200,6 +203,33 @@ TEST_F(LoadLevelFormTest, ExecReturnsAcceptedWithTheLevel) {
   });
   EXPECT_EQ(form->exec(), QDialog::Accepted);
   EXPECT_EQ(form->chosenLevel(), std::optional<int>(3));
+}
+
+TEST_F(LoadLevelFormTest, EnterPressesTheFocusedButton) {
+  Make(LevelDialogVariant::Game);
+  Show();
+  testing_support::ExpectEnterPressesEachFocusedButton(form.get());
+}
+
+// Enter on a focused "Abbrechen" cancels; once the focus is back in the
+// field, Enter is OK's again.
+TEST_F(LoadLevelFormTest, EnterOnAFocusedCancelCancels) {
+  Make(LevelDialogVariant::Game);
+  Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->CancelBtn()->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(form->result(), QDialog::Rejected);
+  EXPECT_EQ(form->chosenLevel(), std::nullopt);
+
+  Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->CancelBtn()->setFocus(Qt::TabFocusReason);
+  form->EditLevel()->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(form->result(), QDialog::Accepted);
+  EXPECT_EQ(form->chosenLevel(), std::optional<int>(1));
 }
 
 TEST_F(LoadLevelFormTest, CentredFirstThenReopensWhereItWasLeft) {

@@ -100,6 +100,26 @@ TEST(MessageBoxTest, EscapeKeyCanAnswerApartFromTheCloseBox) {
   EXPECT_EQ(ask([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }), MbYes);
 }
 
+TEST(MessageBoxTest, EnterAnswersWithTheFocusedButton) {
+  const std::pair<QString, int> answers[] = {
+      {QStringLiteral("&Ja"), MbYes}, {QStringLiteral("&Nein"), MbNo}, {QStringLiteral("&Abbrechen"), MbAbort}};
+  for (const auto& [caption, answer] : answers) {
+    QTimer::singleShot(0, [&caption] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+      QAbstractButton* button = ButtonNamed(*box, caption);
+      button->setFocus(Qt::TabFocusReason);
+      ASSERT_EQ(QApplication::focusWidget(), button);
+      QTest::keyClick(button, Qt::Key_Return);
+    });
+    EXPECT_EQ(ShowMessageBox(nullptr, MessageKind::Confirmation, QStringLiteral("x"), std::nullopt,
+                             MbYes | MbNo | MbAbort, MbNo),
+              answer)
+        << caption.toStdString();
+  }
+}
+
 TEST(MessageBoxTest, CarriageReturnBreaksTheLine) {
   SeenBox seen;
   ShowAndAct(MessageKind::Error, QStringLiteral("Kann Datei PRISM.DAT nicht finden.\r\rProgramm wird beendet."),

@@ -9,7 +9,10 @@
 #include <memory>
 
 #include "editor/ui/startup.h"
+#include "enter_presses.h"
 #include "on_next_modal.h"
+#include "shared/dialogs/classicfonts.h"
+#include "text_fit.h"
 #include "shared/graphics/board.h"
 #include "shared/graphics/keyed.h"
 #include "shared/graphics/pictures.h"
@@ -111,6 +114,24 @@ TEST_F(EditorWindowTest, GoalPaintingDrawsOnBoardAndGoalPictureAtOnce) {
   EXPECT_TRUE(state.levelChanged);
 }
 
+TEST_F(EditorWindowTest, PaletteSelectsOnALeftClickOnly) {
+  Start({OneLevel()});
+  for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+    QTest::mousePress(Mainform().Farbe(9), button);
+    EXPECT_EQ(state.selectedKind, 1) << button;
+    EXPECT_EQ(Mainform().Ring()->pos(), QPoint(15, 208)) << button;
+  }
+  QTest::mousePress(Mainform().Farbe(9), Qt::LeftButton);
+  QTest::mousePress(Mainform().Ring(), Qt::RightButton);
+  EXPECT_EQ(state.selectedKind, 9);
+  EXPECT_EQ(Mainform().Ring()->pos(), QPoint(55, 288));
+}
+
+TEST_F(EditorWindowTest, EnterPressesTheFocusedButton) {
+  Start({OneLevel()});
+  testing_support::ExpectEnterPressesEachFocusedButton(&Mainform());
+}
+
 TEST_F(EditorWindowTest, StartModeScramblesAndTestModePlaysForward) {
   Start({OneLevel()});
   Press(41);  // a down stone with an empty cell below: nothing moves, but the level counts as changed
@@ -205,11 +226,35 @@ TEST_F(EditorWindowTest, LoadingALevelGoesThroughTheEditorsDialog) {
   EXPECT_EQ(Mainform().BoardImage(), ExpectedBoard(second.start, LoadPictures().startImage));
 }
 
+// Centred on the real frame once there is one (the offscreen platform draws
+// a thin one), on the designed 700 x 505 where there is none.
 TEST_F(EditorWindowTest, AboutBoxIsCentredOverTheWindow) {
   Start({OneLevel()});
   const testing_support::SeenWindow about = testing_support::ClickAndConfirmModal(Mainform().InfoButton());
   EXPECT_EQ(about.caption, "Prismatika Editor - Info über ...");
-  EXPECT_EQ(about.corner - Mainform().frameGeometry().topLeft(), QPoint(207, 107));
+  const QSize frame = Mainform().frameGeometry().size();
+  ASSERT_NE(frame, QSize(700, 505));
+  EXPECT_EQ(about.corner - Mainform().frameGeometry().topLeft(),
+            QPoint((frame.width() - 285) / 2, (frame.height() - 290) / 2));
+
+  EditorState unshownState;
+  EditorWindows unshown(unshownState, LoadPictures(), false);
+  EXPECT_EQ(unshown.mainform.InfoBoxCorner() - unshown.mainform.frameGeometry().topLeft(), QPoint(207, 107));
+}
+
+// The texts are measured in the look the editor installs at start-up.
+class EditorTextFitTest : public EditorWindowTest {
+ protected:
+  static void SetUpTestSuite() { InstallClassicLook(); }
+};
+
+TEST_F(EditorTextFitTest, EveryCaptionAndTheWidestLevelLabelFit) {
+  Start({OneLevel()});
+  testing_support::ExpectTextsFit(&Mainform());
+  Mainform().SetLevelLabel("Level : 99/99");
+  Mainform().SetStartZielCaption("Start bearbeiten");
+  Mainform().SetLevelTestCaption("Ende Test");
+  testing_support::ExpectTextsFit(&Mainform());
 }
 
 }  // namespace

@@ -305,6 +305,26 @@ TEST_P(ModeLabelTest, IsLightGreyLetteringOnTheRedKey) {
   EXPECT_TRUE(firstRow && lastRow && firstColumn && face && edge);
 }
 
+// Face grey inside, the darker edge grey on every letter pixel that touches
+// the red ground or the picture's border, and no other grey.
+TEST_P(ModeLabelTest, FaceIsFramedByTheEdgeGrey) {
+  const QImage& label = GetParam().name == std::string("ZielImage")    ? P().zielImage
+                        : GetParam().name == std::string("StartImage") ? P().startImage
+                                                                       : P().testImage;
+  const auto letter = [&label](int x, int y) { return label.rect().contains(x, y) && label.pixel(x, y) != kRed; };
+  int faces = 0, letters = 0;
+  for (int y = 0; y < label.height(); ++y)
+    for (int x = 0; x < label.width(); ++x) {
+      if (!letter(x, y)) continue;
+      ++letters;
+      const bool edge = !letter(x - 1, y) || !letter(x + 1, y) || !letter(x, y - 1) || !letter(x, y + 1);
+      ASSERT_EQ(label.pixel(x, y), edge ? qRgb(163, 163, 163) : qRgb(198, 198, 198)) << x << "," << y;
+      faces += edge ? 0 : 1;
+    }
+  // Bold letters: a face that shows, not a bare outline.
+  EXPECT_GT(faces * 5, letters) << faces << " face pixels of " << letters;
+}
+
 INSTANTIATE_TEST_SUITE_P(Labels, ModeLabelTest,
                          ::testing::Values(LabelCase{"ZielImage", 85}, LabelCase{"StartImage", 106},
                                            LabelCase{"TestImage", 124}),

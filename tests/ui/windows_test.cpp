@@ -5,8 +5,10 @@
 #include <QTextBrowser>
 #include <fstream>
 
+#include "enter_presses.h"
 #include "game_fixture.h"
 #include "shared/dialogs/helpviewer.h"
+#include "shared/graphics/pictures.h"
 
 namespace prism::testing_support {
 namespace {
@@ -79,6 +81,90 @@ TEST_F(WindowsTest, HighScoreEntryEditsTheRowOfItsPlaceAndEnterSavesIt) {
   EXPECT_EQ(file[128] | file[129] << 8, 850);
 }
 
+// What a window manager does when the player minimises the window and brings it back.
+void MinimiseAndRestore(QWidget* window) {
+  window->setWindowState(window->windowState() | Qt::WindowMinimized);
+  window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+}
+
+TEST_F(WindowsTest, RestoringTheResultWindowAddsNoSecondBonus) {
+  Start({SimpleLevel()});
+  state.points = 1185;
+  state.attempt = 1;
+  std::int32_t pointsAfterRestore = 0;
+  bool stillOpen = false;
+  OnNextModal([&](QWidget* modal) {
+    MinimiseAndRestore(modal);
+    pointsAfterRestore = state.points;
+    stillOpen = modal->isVisible();
+    QTest::mouseClick(windows->wertform.OKButton(), Qt::LeftButton);
+  });
+  Mainform().ShowResultWindow();
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(pointsAfterRestore, 1685);
+  EXPECT_EQ(state.points, 1685);
+}
+
+TEST_F(WindowsTest, RestoringDuringAHighScoreEntryKeepsOneEntryAndTheTypedName) {
+  WriteScores(dir / "PScore.dat");
+  Start({SimpleLevel()});
+  state.entryThreshold = 850;
+  state.enteringScore = true;
+  state.currentLevel = 7;
+  THighScoreForm& form = windows->highScoreForm;
+  QString typedAfterRestore;
+  OnNextModal([&](QWidget*) {
+    QTest::keyClicks(form.NeuerEintrag(), "Anna");
+    MinimiseAndRestore(&form);
+    typedAfterRestore = form.NeuerEintrag()->text();
+    QTest::keyClick(form.NeuerEintrag(), Qt::Key_Return);
+  });
+  form.ShowModal(true);
+  EXPECT_EQ(typedAfterRestore, "Anna");
+  EXPECT_EQ(form.NameLabel(3)->text(), "Anna");
+  EXPECT_EQ(form.NameLabel(4)->text(), "P3");
+  EXPECT_EQ(form.NameLabel(10)->text(), "P9");
+
+  const std::vector<unsigned char> file = ReadAll(dir / "PScore.dat");
+  ASSERT_EQ(file.size(), 160u);
+  EXPECT_EQ(file[22], 4);                         // place 3: "Anna"
+  EXPECT_EQ(file[33], 2);                         // place 4: "P3", not a nameless copy
+  EXPECT_EQ(file[99], 2);                         // place 10: "P9" still on the list
+  EXPECT_EQ(file[156] | file[157] << 8, 200);     // place 10's score
+}
+
+TEST_F(WindowsTest, EnterPressesTheFocusedButtonOfEachWindow) {
+  Start({SimpleLevel()});
+  ExpectEnterPressesEachFocusedButton(&Mainform());
+  state.enteringScore = false;
+  for (QWidget* window : std::initializer_list<QWidget*>{&windows->wertform, &windows->highScoreForm}) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ExpectEnterPressesEachFocusedButton(window);
+    window->hide();
+  }
+}
+
+// Enter on a focused "Löschen" erases the list and leaves it open.
+TEST_F(WindowsTest, EnterOnAFocusedEraseButtonErasesAndKeepsTheList) {
+  WriteScores(dir / "PScore.dat");
+  Start({SimpleLevel()});
+  bool open = false;
+  QString firstName = "unset";
+  OnNextModal([&](QWidget* modal) {
+    auto& form = dynamic_cast<THighScoreForm&>(*modal);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.EraseButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    open = form.isVisible();
+    firstName = form.NameLabel(1)->text();
+    QTest::mouseClick(form.OKButton(), Qt::LeftButton);
+  });
+  QTest::mouseClick(Mainform().ShowLevel(), Qt::LeftButton);
+  EXPECT_TRUE(open);
+  EXPECT_EQ(firstName, "");
+}
+
 TEST_F(WindowsTest, ListShownFromItsButtonHasNoEntryField) {
   WriteScores(dir / "PScore.dat");
   Start({SimpleLevel()});
@@ -97,11 +183,20 @@ TEST_F(WindowsTest, ListShownFromItsButtonHasNoEntryField) {
   EXPECT_FALSE(fieldShown);
 }
 
-TEST_F(WindowsTest, AboutBoxIsCentredOnTheDesignedWindow) {
+// Centred on the real frame once there is one (the offscreen platform draws
+// a thin one), on the designed 705 x 505 where there is none.
+TEST_F(WindowsTest, AboutBoxIsCentredOnTheRealFrameOrTheDesignedWindow) {
   Start({SimpleLevel()});
   const SeenWindow about = ClickAndConfirmModal(Mainform().InfoButton());
   EXPECT_EQ(about.caption, "Prismatika - Info über ...");
-  EXPECT_EQ(about.corner - Mainform().frameGeometry().topLeft(), QPoint(210, 107));
+  const QSize frame = Mainform().frameGeometry().size();
+  ASSERT_NE(frame, QSize(705, 505));
+  EXPECT_EQ(about.corner - Mainform().frameGeometry().topLeft(),
+            QPoint((frame.width() - 285) / 2, (frame.height() - 290) / 2));
+
+  GameState unshownState;
+  GameWindows unshown(unshownState, LoadPictures(), false);
+  EXPECT_EQ(unshown.mainform.InfoBoxPosition() - unshown.mainform.frameGeometry().topLeft(), QPoint(210, 107));
 }
 
 TEST_F(WindowsTest, NewGameStartsAtTheChosenLevelAndCancelChangesNothing) {

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -178,8 +179,17 @@ QImage DrawResultPanel() {
 
 QImage DrawModeLabel(const char* word, int width) {
   constexpr int kHeight = 16;
-  const QPainterPath path =
-      FitInto(TextPath(kBoldFont, QString::fromLatin1(word)), QRectF(0, 0, width, kHeight));
+  // Stretched to 16 pixels the bold face still sets strokes of three: too
+  // thin for a face framed by its edge, so every stroke is thickened a little.
+  constexpr double kEmbolden = 1.0;
+  QPainterPath path = TextPath(kBoldFont, QString::fromLatin1(word));
+  const QRectF natural = path.boundingRect();
+  const double scale = kHeight / natural.height();
+  QPainterPathStroker stroker;
+  stroker.setWidth(kEmbolden / scale);
+  stroker.setJoinStyle(Qt::MiterJoin);
+  path = path.united(stroker.createStroke(path)).simplified();
+  path = FitInto(path, QRectF(0, 0, width, kHeight));
   const std::vector<double> coverage = Coverage(path, width, kHeight);
   std::vector<bool> letter(coverage.size());
   for (std::size_t i = 0; i < coverage.size(); ++i) letter[i] = coverage[i] >= 0.5;
@@ -193,12 +203,9 @@ QImage DrawModeLabel(const char* word, int width) {
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < width; ++x) {
       if (!at(x, y)) continue;
-      int grey = 198;
-      if (!at(x + 1, y) || !at(x, y + 1)) {
-        grey = 132;  // shadowed lower-right edge
-      } else if (!at(x - 1, y) || !at(x, y - 1)) {
-        grey = 163;
-      }
+      // The face, framed on every side by the darker edge.
+      const bool edge = !at(x - 1, y) || !at(x + 1, y) || !at(x, y - 1) || !at(x, y + 1);
+      const int grey = edge ? 163 : 198;
       image.setPixel(x, y, qRgb(grey, grey, grey));
     }
   return image;
