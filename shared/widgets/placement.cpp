@@ -2,19 +2,19 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QScreen>
-#include <QTimer>
+#include <QEvent>
 #include <QWidget>
 #include <QWindow>
 #include <functional>
+#include <utility>
 
 namespace prism {
 namespace {
 
-// How long a window manager may take to frame a window just shown.
-constexpr int kFramePollMs = 50;
-constexpr int kFrameWaitMs = 10000;
+// A window manager that keeps moving a window away from where it is asked
+// to stand is left to have its way after this many corrections.
+constexpr int kMaxCorrections = 4;
 
 QRect AvailableGeometry(const QWidget* window) {
   const QScreen* screen = window->screen();
@@ -37,29 +37,58 @@ const QWidget* FramedSibling(const QWidget* window) {
   return nullptr;
 }
 
-// Once a window manager has framed `window` (if it is not framed yet and is
-// framed soon), brings the frame's top-left corner to `corner(window)` and
-// watches until the window stands there, as a window manager may still be
-// placing it; after that the window is the user's to move.
+// Once a window manager has framed `window`, brings the frame's top-left
+// corner to `corner(window)` and keeps it there while the window manager is
+// still placing the window; as soon as it stands there, the window is the
+// user's to move. Driven by the window's own move and resize events, so a
+// desktop without a window manager, where no frame ever comes, costs nothing.
+class FrameSettler final : public QObject {
+ public:
+  FrameSettler(QWidget* window, std::function<QPoint(const QWidget*)> corner)
+      : QObject(window), window_(window), corner_(std::move(corner)) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != window_) return false;
+    switch (event->type()) {
+      case QEvent::Hide:
+        Finish();
+        break;
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::Show:
+        if (IsFramed(window_)) {
+          const QPoint wanted = corner_(window_);
+          if (window_->frameGeometry().topLeft() == wanted || corrections_ == kMaxCorrections) {
+            Finish();
+          } else {
+            ++corrections_;
+            window_->move(wanted);  // framed: the widget knows the frame's offset
+          }
+        }
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  void Finish() {
+    window_->removeEventFilter(this);
+    deleteLater();
+  }
+
+  QWidget* window_;
+  std::function<QPoint(const QWidget*)> corner_;
+  int corrections_ = 0;
+};
+
 void SettleWhenFramed(QWidget* window, std::function<QPoint(const QWidget*)> corner) {
   if (IsFramed(window)) return;
-  auto* poll = new QTimer(window);
-  poll->setInterval(kFramePollMs);
-  auto waited = std::make_shared<int>(0);
-  QObject::connect(poll, &QTimer::timeout, window, [poll, waited, target = QPointer<QWidget>(window), corner] {
-    *waited += kFramePollMs;
-    bool settled = !target;
-    if (target && target->isVisible() && IsFramed(target)) {
-      const QPoint wanted = corner(target);
-      settled = target->frameGeometry().topLeft() == wanted;
-      if (!settled) target->move(wanted);  // framed: the widget knows the frame's offset
-    }
-    if (settled || *waited >= kFrameWaitMs) {
-      poll->stop();
-      poll->deleteLater();
-    }
-  });
-  poll->start();
+  new FrameSettler(window, std::move(corner));
 }
 
 }  // namespace
