@@ -75,7 +75,7 @@ bool DecodeInto(const unsigned char* data, unsigned long size, int width, int he
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
   if (errors.base.num_warnings > 0) {
-    std::snprintf(message, JMSG_LENGTH_MAX, "Die Bilddaten sind beschädigt: %s", errors.message);
+    std::snprintf(message, JMSG_LENGTH_MAX, "Die Bilddaten sind beschädigt: %.160s", errors.message);
     return false;
   }
   return true;
