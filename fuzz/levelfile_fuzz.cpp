@@ -20,12 +20,27 @@
 
 namespace {
 
-const std::filesystem::path& LevelFile() {
-  static const std::filesystem::path file = [] {
+// A folder of its own for the run, removed when the program ends.
+class Folder {
+ public:
+  Folder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "prism-fuzz-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) ::abort();
-    return std::filesystem::path(pattern) / "prism.dat";
-  }();
+    path_ = pattern;
+  }
+  ~Folder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+const std::filesystem::path& LevelFile() {
+  static const Folder folder;
+  static const std::filesystem::path file = folder.path() / "prism.dat";
   return file;
 }
 
