@@ -27,7 +27,7 @@ MoveState TwoRings() {
 void BM_DecodeBackgroundJpeg(benchmark::State& state) {
   const QByteArray jpeg = AssetBytes(QStringLiteral("Original.jpg"));
   const auto bytes = std::as_bytes(std::span(jpeg.constData(), static_cast<std::size_t>(jpeg.size())));
-  for (auto _ : state) benchmark::DoNotOptimize(DecodeJpeg(bytes));
+  for (auto _ : state) benchmark::DoNotOptimize(DecodeJpeg(bytes, kBackgroundSize));
 }
 BENCHMARK(BM_DecodeBackgroundJpeg);
 

@@ -1,6 +1,8 @@
 #include "filesystem.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/statvfs.h>
@@ -8,12 +10,18 @@
 
 #include <cerrno>
 #include <cstring>
+#include <random>
+#include <string_view>
 
 namespace prism {
 namespace {
 
 constexpr long kIso9660Magic = 0x9660;
 constexpr long kUdfMagic = 0x15013346;
+// As many links as the kernel follows before it gives ELOOP.
+constexpr int kMaxLinks = 40;
+constexpr std::string_view kNameAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kRandomLetters = 6;
 
 class FileDescriptor {
  public:
@@ -39,53 +47,200 @@ bool WriteAll(int fd, std::span<const std::byte> content) {
   return true;
 }
 
-void SyncDirectory(const std::filesystem::path& directory) {
+// 0 or the error of the folder's sync. A file system that cannot sync
+// folders at all (EINVAL) has nothing that could be lost by it.
+int SyncDirectory(const std::filesystem::path& directory) {
   FileDescriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.get() >= 0) ::fsync(dir.get());
+  if (dir.get() < 0) return errno;
+  if (::fsync(dir.get()) != 0 && errno != EINVAL) return errno;
+  return 0;
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+  std::filesystem::path directory = file.parent_path();
+  return directory.empty() ? "." : directory;
+}
+
+// The temporaries of a file are ".<name>.XXXXXX", six letters or digits.
+bool IsTemporaryName(std::string_view entry, std::string_view prefix) {
+  if (entry.size() != prefix.size() + kRandomLetters || entry.substr(0, prefix.size()) != prefix) return false;
+  for (const char letter : entry.substr(prefix.size())) {
+    if (kNameAlphabet.find(letter) == std::string_view::npos) return false;
+  }
+  return true;
+}
+
+std::string TemporaryPrefix(const std::filesystem::path& target) { return "." + target.filename().string() + "."; }
+
+// Removes what killed saves of `target` left behind. A save holds a lock on
+// its temporary file for as long as it uses it, so a running save's file is
+// never taken; nothing but a regular file of our naming is touched.
+void RemoveStaleTemporaries(const std::filesystem::path& directory, const std::filesystem::path& target) {
+  const std::string prefix = TemporaryPrefix(target);
+  FileDescriptor dirFd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dirFd.get() < 0) return;
+  DIR* listing = ::fdopendir(::dup(dirFd.get()));
+  if (listing == nullptr) return;
+  while (const dirent* entry = ::readdir(listing)) {
+    if (!IsTemporaryName(entry->d_name, prefix)) continue;
+    FileDescriptor stale(::openat(dirFd.get(), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (stale.get() < 0) continue;
+    struct stat opened {};
+    struct stat named {};
+    if (::fstat(stale.get(), &opened) != 0 || !S_ISREG(opened.st_mode)) continue;
+    if (::flock(stale.get(), LOCK_EX | LOCK_NB) != 0) continue;
+    // Still the file that was locked, not one put in its place meanwhile.
+    if (::fstatat(dirFd.get(), entry->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 || named.st_ino != opened.st_ino ||
+        named.st_dev != opened.st_dev) {
+      continue;
+    }
+    ::unlinkat(dirFd.get(), entry->d_name, 0);
+  }
+  ::closedir(listing);
+}
+
+std::string RandomTemporaryName(const std::filesystem::path& directory, const std::filesystem::path& target) {
+  static std::mt19937_64 generator{std::random_device{}()};
+  std::uniform_int_distribution<std::size_t> pick(0, kNameAlphabet.size() - 1);
+  std::string name = TemporaryPrefix(target);
+  for (std::size_t i = 0; i < kRandomLetters; ++i) name += kNameAlphabet[pick(generator)];
+  return (directory / name).string();
+}
+
+// A file without a name in `directory`, or -1 where the file system has none.
+int OpenUnnamed(const std::filesystem::path& directory) {
+#ifdef O_TMPFILE
+  return ::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+#else
+  errno = EOPNOTSUPP;
+  return -1;
+#endif
+}
+
+// Gives the unnamed file a temporary name; false when the system cannot.
+bool NameUnnamed(int fd, std::string& temporary, const std::filesystem::path& directory,
+                 const std::filesystem::path& target) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = RandomTemporaryName(directory, target);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+int WriteProtection(const std::filesystem::path& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) return 0;
+  struct statvfs mount {};
+  if (::statvfs(file.c_str(), &mount) == 0 && (mount.f_flag & ST_RDONLY) != 0) return EROFS;
+  if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
+  if (::geteuid() != 0 && ::access(file.c_str(), W_OK) != 0 && errno == EACCES) return EACCES;
+  return 0;
+}
+
+// Whether a new file can be made in the folder; judged by the mode bits as
+// for files, so that a root process keeps what the folder says.
+int FolderRefusal(const std::filesystem::path& directory) {
+  struct stat info {};
+  if (::stat(directory.c_str(), &info) != 0) return errno;
+  if (!S_ISDIR(info.st_mode)) return ENOTDIR;
+  struct statvfs mount {};
+  if (::statvfs(directory.c_str(), &mount) == 0 && (mount.f_flag & ST_RDONLY) != 0) return EROFS;
+  if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
+  if (::geteuid() != 0 && ::access(directory.c_str(), W_OK | X_OK) != 0) return errno;
+  return 0;
 }
 
 }  // namespace
 
-FileError FileError::FromErrno(Kind kind, int error) {
-  return FileError{kind, std::strerror(error)};
+std::string ReasonText(int error) {
+  switch (error) {
+    case ENOSPC: return "Kein Speicherplatz mehr auf dem Datenträger.";
+    case EACCES:
+    case EPERM: return "Keine Berechtigung.";
+    case EROFS: return "Das Dateisystem ist schreibgeschützt.";
+    case EISDIR: return "Es ist ein Verzeichnis.";
+    case ENOENT: return "Datei oder Verzeichnis nicht gefunden.";
+    case EIO: return "Ein-/Ausgabefehler des Datenträgers.";
+    case EDQUOT: return "Der zugeteilte Speicherplatz ist erschöpft.";
+    case ENAMETOOLONG: return "Der Dateiname ist zu lang.";
+    default: return std::strerror(error);
+  }
+}
+
+FileError FileError::FromErrno(Kind kind, int error) { return FileError{kind, error, ReasonText(error)}; }
+
+std::filesystem::path SaveDestination(const std::filesystem::path& target) {
+  std::filesystem::path file = target;
+  std::error_code failed;
+  for (int link = 0; link < kMaxLinks && std::filesystem::is_symlink(file, failed); ++link) {
+    const std::filesystem::path pointsTo = std::filesystem::read_symlink(file, failed);
+    if (failed) break;
+    file = pointsTo.is_absolute() ? pointsTo : FolderOf(file) / pointsTo;
+  }
+  return file;
+}
+
+int SaveRefusal(const std::filesystem::path& target) {
+  const std::filesystem::path file = SaveDestination(target);
+  if (const int error = WriteProtection(file)) return error;
+  return FolderRefusal(FolderOf(file));
 }
 
 FileError WriteFileReplacing(const std::filesystem::path& target, std::span<const std::byte> content) {
+  const std::filesystem::path file = SaveDestination(target);
   struct stat existing {};
-  const bool exists = ::stat(target.c_str(), &existing) == 0;
+  const bool exists = ::stat(file.c_str(), &existing) == 0;
   if (exists && S_ISDIR(existing.st_mode)) return FileError::FromErrno(FileError::Kind::CannotCreate, EISDIR);
-  if (exists && IsWriteProtected(target)) return FileError::FromErrno(FileError::Kind::ReadOnly, EACCES);
+  if (exists) {
+    if (const int error = WriteProtection(file)) return FileError::FromErrno(FileError::Kind::ReadOnly, error);
+  }
+  const std::filesystem::path directory = FolderOf(file);
+  if (const int error = FolderRefusal(directory)) return FileError::FromErrno(FileError::Kind::CannotCreate, error);
+  RemoveStaleTemporaries(directory, file);
 
-  std::filesystem::path directory = target.parent_path();
-  if (directory.empty()) directory = ".";
-  std::string temporary = (directory / ("." + target.filename().string() + ".XXXXXX")).string();
-  FileDescriptor file(::mkstemp(temporary.data()));
-  if (file.get() < 0) return FileError::FromErrno(FileError::Kind::CannotCreate, errno);
+  // The temporary file is private until complete; then it gets what the old
+  // file allowed, or the usual default.
+  const mode_t mode = exists ? (existing.st_mode & 07777) : 0644;
+  auto fill = [&](int fd) -> int {
+    // Held until the rename, so that no other save takes it for a leftover.
+    if (::flock(fd, LOCK_EX) != 0) return errno;
+    if (::fchmod(fd, mode) != 0) return errno;
+    if (!WriteAll(fd, content)) return errno;
+    if (::fsync(fd) != 0) return errno;
+    return 0;
+  };
+  auto finish = [&](FileDescriptor& out, const std::string& temporary) -> FileError {
+    if (::rename(temporary.c_str(), file.c_str()) != 0) {
+      const int error = errno;
+      ::unlink(temporary.c_str());
+      return FileError::FromErrno(FileError::Kind::Io, error);
+    }
+    // Written and synced above; closing only gives up the lock.
+    ::close(out.release());
+    if (const int error = SyncDirectory(directory)) return FileError::FromErrno(FileError::Kind::Io, error);
+    return {};
+  };
 
-  auto fail = [&](int error) {
+  std::string temporary;
+  if (const int unnamed = OpenUnnamed(directory); unnamed >= 0) {
+    FileDescriptor out(unnamed);
+    if (const int error = fill(out.get())) return FileError::FromErrno(FileError::Kind::Io, error);
+    if (NameUnnamed(out.get(), temporary, directory, file)) return finish(out, temporary);
+    // Without /proc the file cannot be named; write it once more the old way.
+  }
+  temporary = (directory / (TemporaryPrefix(file) + "XXXXXX")).string();
+  FileDescriptor out(::mkstemp(temporary.data()));
+  if (out.get() < 0) return FileError::FromErrno(FileError::Kind::CannotCreate, errno);
+  if (const int error = fill(out.get())) {
     ::unlink(temporary.c_str());
     return FileError::FromErrno(FileError::Kind::Io, error);
-  };
-  // mkstemp makes the file private; keep what the old file allowed, or the usual default.
-  mode_t mode = 0644;
-  if (exists) mode = existing.st_mode & 07777;
-  if (::fchmod(file.get(), mode) != 0) return fail(errno);
-  if (!WriteAll(file.get(), content)) return fail(errno);
-  if (::fsync(file.get()) != 0) return fail(errno);
-  if (::close(file.release()) != 0) return fail(errno);
-  if (::rename(temporary.c_str(), target.c_str()) != 0) return fail(errno);
-  SyncDirectory(directory);
-  return {};
+  }
+  return finish(out, temporary);
 }
 
-bool IsWriteProtected(const std::filesystem::path& file) {
-  struct stat info {};
-  if (::stat(file.c_str(), &info) != 0) return false;
-  if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
-  if (::geteuid() != 0 && ::access(file.c_str(), W_OK) != 0 && errno == EACCES) return true;
-  struct statvfs mount {};
-  return ::statvfs(file.c_str(), &mount) == 0 && (mount.f_flag & ST_RDONLY) != 0;
-}
+bool IsWriteProtected(const std::filesystem::path& file) { return WriteProtection(file) != 0; }
 
 bool IsOnOpticalDisc(const std::filesystem::path& directory) {
   struct statfs info {};

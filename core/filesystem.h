@@ -7,10 +7,19 @@
 
 namespace prism {
 
-// The outcome of a file operation, with the system's own words for a failure.
+// The German words for a system error number, as the message boxes show
+// them: the usual causes of a failed save or read in words of our own, any
+// other error in the system's text.
+std::string ReasonText(int error);
+
+// The reason given for a pipe, device or socket where a file should be.
+inline constexpr const char* kNotARegularFileText = "Das ist keine gewöhnliche Datei.";
+
+// The outcome of a file operation: the system's error number and its words.
 struct FileError {
   enum class Kind { None, CannotOpen, CannotCreate, ReadOnly, Io };
   Kind kind = Kind::None;
+  int error = 0;
   std::string reason;
 
   explicit operator bool() const { return kind != Kind::None; }
@@ -21,9 +30,23 @@ struct FileError {
 // disk and only then renames it over `target`, so a failed or interrupted
 // save leaves the previous file byte for byte. A write-protected target is
 // refused rather than replaced, as the rename alone would not respect it.
+// A `target` that is a symbolic link keeps its link: the file it points to
+// is replaced, in that file's folder.
+// The temporary file has no name while it is written where the file system
+// allows; a save killed between naming and renaming leaves one behind, and
+// the next save of the same target removes it.
 // CannotCreate: nothing could be created there (the old file is untouched);
 // ReadOnly: the target is write-protected; Io: a later step failed.
 FileError WriteFileReplacing(const std::filesystem::path& target, std::span<const std::byte> content);
+
+// The file a save of `target` really replaces: `target` with its symbolic
+// links followed, however many; `target` itself when it is no link.
+std::filesystem::path SaveDestination(const std::filesystem::path& target);
+
+// Why a save of `target` would be refused before anything is written: 0 when
+// it would be tried, EACCES or EROFS for a write-protected file, the error
+// of its folder when the folder takes no new file (EACCES, EROFS, ENOENT...).
+int SaveRefusal(const std::filesystem::path& target);
 
 // True when the file grants no write permission in its mode bits (the bits,
 // not access(): a root process may write anything) or lies on a read-only mount.

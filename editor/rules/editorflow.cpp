@@ -35,7 +35,14 @@ void EditorFlow::FormCreate(bool startedFromCdRom) {
   const LevelFileReport report = ReadLevelFile(levelFile_, state_.levelTable, /*queryReadOnly=*/true);
   state_.levelFileReadOnly = report.readOnly;
   const bool readFailed = ReadFailed(report);
-  state_.editingLocked = state_.levelFileReadOnly || state_.startedFromCdRom || readFailed;
+  // A write-protected file locks without a word, as it explains itself; a folder that refuses
+  // the temporary file is told once, as nothing else would explain it.
+  int folderRefusal = 0;
+  if (!state_.levelFileReadOnly && !state_.startedFromCdRom && !readFailed) folderRefusal = SaveRefusal(levelFile_);
+  if (folderRefusal != 0) {
+    pendingFolderLock_ = std::string(kFolderLockedText) + "\r" + ReasonText(folderRefusal) + "\r" + kFolderLockedTail;
+  }
+  state_.editingLocked = state_.levelFileReadOnly || state_.startedFromCdRom || readFailed || folderRefusal != 0;
   NoteFileProblems(report);
 
   if (state_.editingLocked) {
@@ -87,6 +94,9 @@ void EditorFlow::FormShow() {
   if (pendingReadError_) {
     view_.ShowIoError(levelFile_.filename().string(), *std::exchange(pendingReadError_, std::nullopt),
                       BoxPosition(kErrorBoxOffset));
+  }
+  if (pendingFolderLock_) {
+    view_.ShowError(*std::exchange(pendingFolderLock_, std::nullopt), BoxPosition(kErrorBoxOffset));
   }
   if (pendingWarning_) {
     view_.ShowWarning(*std::exchange(pendingWarning_, std::nullopt), BoxPosition(kErrorBoxOffset));
@@ -188,7 +198,11 @@ bool EditorFlow::Save() {
     const std::optional<EditorPoint> position = BoxPosition(kErrorBoxOffset);
     switch (result.status) {
       case LevelSaveResult::Status::EqualLayouts: view_.ShowError(kEqualLayoutsText, position); break;
-      case LevelSaveResult::Status::CannotCreate: view_.ShowError(kCannotCreateText, position); break;
+      case LevelSaveResult::Status::EmptyStart: view_.ShowError(kEmptyStartText, position); break;
+      case LevelSaveResult::Status::EmptyGoal: view_.ShowError(kEmptyGoalText, position); break;
+      case LevelSaveResult::Status::CannotCreate:
+        view_.ShowError(std::string(kCannotCreateText) + "\r" + result.reason, position);
+        break;
       default: view_.ShowIoError(levelFile_.filename().string(), result.reason, position); break;
     }
     return false;

@@ -13,6 +13,11 @@ namespace prism {
 
 inline constexpr const char* kEqualLayoutsText = "Fehler ! Start- und Zielbild sind gleich.";
 inline constexpr const char* kCannotCreateText = "Kann Datei 'prism.dat' nicht erstellen.";
+inline constexpr const char* kEmptyStartText = "Fehler ! Startbild ist leer.";
+inline constexpr const char* kEmptyGoalText = "Fehler ! Zielbild ist leer.";
+// Followed by the reason on its own line.
+inline constexpr const char* kFolderLockedText = "Der Ordner von 'prism.dat' nimmt keine neue Datei an:";
+inline constexpr const char* kFolderLockedTail = "Level können nicht bearbeitet oder gespeichert werden.";
 inline constexpr const char* kCdRomText =
     "Programm wurde von CDRom gestartet.\rLevel können nicht bearbeitet oder gespeichert werden.";
 inline constexpr const char* kSaveQuestionText = "Level wurde verändert - Speichern ?";
@@ -30,7 +35,9 @@ inline constexpr EditorSize kInfoBoxSize{285, 290};
 // Handlers of buttons do nothing while their control is disabled, and board
 // presses do nothing while the board panel is. A level file that is there but
 // could not be read completely locks editing for the run, so a save cannot
-// replace it with part of its levels.
+// replace it with part of its levels. So does a folder that takes no new
+// file, as every save would fail there and leave the author no way out but
+// to give up the work.
 class EditorFlow {
  public:
   EditorFlow(EditorState& state, EditorView& view, std::filesystem::path levelFile = kLevelFileName);
@@ -78,6 +85,7 @@ class EditorFlow {
   std::filesystem::path levelFile_;
   // Told once the window shows, so the boxes stand over it.
   std::optional<std::string> pendingReadError_;
+  std::optional<std::string> pendingFolderLock_;
   std::optional<std::string> pendingWarning_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "core/filesystem.h"
 #include "shared/dialogs/classicfonts.h"
+#include "shared/dialogs/messagebox.h"
 #include "shared/dialogs/translation.h"
 #include "shared/graphics/pictures.h"
 
@@ -19,17 +20,19 @@ int RunEditor(QApplication& app) {
   InstallGermanTranslation(app);
   InstallClassicLook();
   QApplication::setApplicationName("Prismatika Editor");
-  const Pictures& pictures = LoadPictures();
-  QApplication::setWindowIcon(pictures.editorIcon);
+  return RunOrReportStartFailure([] {
+    const Pictures& pictures = LoadPictures();
+    QApplication::setWindowIcon(pictures.editorIcon);
 
-  // Program-wide, as the windows live for the whole run.
-  static EditorState state;
-  std::error_code noDirectory;
-  const auto directory = std::filesystem::current_path(noDirectory);
-  EditorWindows windows(state, pictures, !noDirectory && IsOnOpticalDisc(directory));
-  windows.mainform.show();
-  windows.mainform.activateWindow();
-  return QApplication::exec();
+    // Program-wide, as the windows live for the whole run.
+    static EditorState state;
+    std::error_code noDirectory;
+    const auto directory = std::filesystem::current_path(noDirectory);
+    EditorWindows windows(state, pictures, !noDirectory && IsOnOpticalDisc(directory));
+    windows.mainform.show();
+    windows.mainform.activateWindow();
+    return QApplication::exec();
+  });
 }
 
 }  // namespace prism::editor

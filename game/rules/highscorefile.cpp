@@ -17,14 +17,14 @@ HighScoreReadResult ReadHighScoreFile(const std::filesystem::path& file, HighSco
   const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     result.status = HighScoreReadResult::Status::NotOpened;
-    result.reason = std::strerror(errno);
+    result.reason = ReasonText(errno);
     return result;
   }
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
     result.status = HighScoreReadResult::Status::NotOpened;
-    result.reason = "not a regular file";
+    result.reason = kNotARegularFileText;
     return result;
   }
 
@@ -34,7 +34,7 @@ HighScoreReadResult ReadHighScoreFile(const std::filesystem::path& file, HighSco
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       result.status = HighScoreReadResult::Status::ReadError;
-      result.reason = std::strerror(errno);
+      result.reason = ReasonText(errno);
       break;
     }
     if (got == 0) {

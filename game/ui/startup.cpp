@@ -64,17 +64,19 @@ int RunGame(QApplication& app) {
   InstallGermanTranslation(app);
   InstallClassicLook();
   QApplication::setApplicationName("Prismatika");
-  const Pictures& pictures = LoadPictures();
-  QApplication::setWindowIcon(pictures.gameIcon);
+  return RunOrReportStartFailure([] {
+    const Pictures& pictures = LoadPictures();
+    QApplication::setWindowIcon(pictures.gameIcon);
 
-  // Program-wide, as the windows live for the whole run.
-  static GameState state;
-  GameWindows windows(state, pictures, DetectStartedFromCdRom());
-  if (!windows.LevelsLoaded()) return 1;
-  windows.mainform.show();
-  // Keys such as Alt+N must work at once, also where no window manager gives the focus.
-  windows.mainform.activateWindow();
-  return QApplication::exec();
+    // Program-wide, as the windows live for the whole run.
+    static GameState state;
+    GameWindows windows(state, pictures, DetectStartedFromCdRom());
+    if (!windows.LevelsLoaded()) return 1;
+    windows.mainform.show();
+    // Keys such as Alt+N must work at once, also where no window manager gives the focus.
+    windows.mainform.activateWindow();
+    return QApplication::exec();
+  });
 }
 
 }  // namespace prism

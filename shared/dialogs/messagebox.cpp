@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include <array>
+#include <exception>
 #include <utility>
 
 #include "desktopwindow.h"
@@ -122,6 +123,16 @@ int ShowMessageBox(QWidget* parent, MessageKind kind, const QString& text, std::
 void ShowIoError(QWidget* parent, const QString& fileName, const QString& reason, std::optional<QPoint> topLeft) {
   ShowMessageBox(parent, MessageKind::Error,
                  QStringLiteral("Ein-/Ausgabefehler bei Datei '%1':\n%2").arg(fileName, reason), topLeft, MbOk);
+}
+
+int RunOrReportStartFailure(const std::function<int()>& run) {
+  try {
+    return run();
+  } catch (const std::exception& failure) {
+    ShowMessageBox(nullptr, MessageKind::Error,
+                   QString::fromUtf8(failure.what()) + QStringLiteral("\r\rProgramm wird beendet."), std::nullopt);
+    return 1;
+  }
 }
 
 }  // namespace prism

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -34,5 +35,11 @@ int ShowMessageBox(QWidget* parent, MessageKind kind, const QString& text, std::
 // Reports a failed read or write of a file with the system's own reason.
 void ShowIoError(QWidget* parent, const QString& fileName, const QString& reason,
                  std::optional<QPoint> topLeft = std::nullopt);
+
+// Runs a program's start and message loop. A start that cannot go on (a
+// picture of the program that cannot be loaded, thrown as std::exception
+// with German words) is shown in a "Fehler" box, and the program then ends
+// with exit status 1 instead of terminating without a word.
+int RunOrReportStartFailure(const std::function<int()>& run);
 
 }  // namespace prism

@@ -29,10 +29,8 @@ void KeepWarning(j_common_ptr info, int level) {
   if (level < 0 && manager->base.num_warnings++ == 0) (*info->err->format_message)(info, manager->message);
 }
 
-constexpr JDIMENSION kLargestSide = 16384;
-
 // Kept free of objects with destructors: libjpeg leaves it by longjmp on errors.
-bool DecodeInto(const unsigned char* data, unsigned long size, QImage* out, char* message) {
+bool DecodeInto(const unsigned char* data, unsigned long size, int width, int height, QImage* out, char* message) {
   jpeg_decompress_struct info;
   ErrorManager errors;
   info.err = jpeg_std_error(&errors.base);
@@ -47,19 +45,27 @@ bool DecodeInto(const unsigned char* data, unsigned long size, QImage* out, char
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, data, size);
   jpeg_read_header(&info, TRUE);
+  // Checked before jpeg_start_decompress, which for a progressive picture
+  // already buffers all of its coefficients.
+  if (info.image_width != static_cast<JDIMENSION>(width) || info.image_height != static_cast<JDIMENSION>(height)) {
+    std::snprintf(message, JMSG_LENGTH_MAX, "Das Bild ist %u x %u Pixel groß statt %d x %d.", info.image_width,
+                  info.image_height, width, height);
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
   info.out_color_space = JCS_RGB;
   info.dct_method = JDCT_ISLOW;
   jpeg_start_decompress(&info);
-  if (info.output_width == 0 || info.output_height == 0 || info.output_width > kLargestSide ||
-      info.output_height > kLargestSide || info.output_components != 3) {
+  if (info.output_width != static_cast<JDIMENSION>(width) || info.output_height != static_cast<JDIMENSION>(height) ||
+      info.output_components != 3) {
     jpeg_destroy_decompress(&info);
-    std::snprintf(message, JMSG_LENGTH_MAX, "unsupported picture size or colour layout");
+    std::snprintf(message, JMSG_LENGTH_MAX, "Die Farben des Bildes sind nicht lesbar.");
     return false;
   }
   *out = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
   if (out->isNull()) {
     jpeg_destroy_decompress(&info);
-    std::snprintf(message, JMSG_LENGTH_MAX, "out of memory");
+    std::snprintf(message, JMSG_LENGTH_MAX, "Nicht genug Speicher.");
     return false;
   }
   while (info.output_scanline < info.output_height) {
@@ -69,7 +75,7 @@ bool DecodeInto(const unsigned char* data, unsigned long size, QImage* out, char
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
   if (errors.base.num_warnings > 0) {
-    std::snprintf(message, JMSG_LENGTH_MAX, "damaged picture data: %s", errors.message);
+    std::snprintf(message, JMSG_LENGTH_MAX, "Die Bilddaten sind beschädigt: %.160s", errors.message);
     return false;
   }
   return true;
@@ -77,15 +83,19 @@ bool DecodeInto(const unsigned char* data, unsigned long size, QImage* out, char
 
 }  // namespace
 
-QImage DecodeJpeg(std::span<const std::byte> data, std::string* error) {
+QImage DecodeJpeg(std::span<const std::byte> data, QSize expected, std::string* error) {
   QImage image;
   char message[JMSG_LENGTH_MAX] = {};
   if (data.empty()) {
-    if (error) *error = "empty picture data";
+    if (error) *error = "Die Bilddaten fehlen.";
+    return {};
+  }
+  if (expected.width() <= 0 || expected.height() <= 0) {
+    if (error) *error = "Keine Bildgröße erwartet.";
     return {};
   }
   if (!DecodeInto(reinterpret_cast<const unsigned char*>(data.data()), static_cast<unsigned long>(data.size()),
-                  &image, message)) {
+                  expected.width(), expected.height(), &image, message)) {
     if (error) *error = message;
     return {};
   }
@@ -94,11 +104,12 @@ QImage DecodeJpeg(std::span<const std::byte> data, std::string* error) {
 
 QImage DecodeBackground() {
   QFile file(QStringLiteral(":/assets/Original.jpg"));
-  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("the background picture is missing from the program");
+  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("Das Hintergrundbild fehlt im Programm.");
   const QByteArray bytes = file.readAll();
   std::string error;
-  QImage image = DecodeJpeg(std::as_bytes(std::span(bytes.constData(), static_cast<std::size_t>(bytes.size()))), &error);
-  if (image.isNull()) throw std::runtime_error("the background picture cannot be read: " + error);
+  QImage image = DecodeJpeg(std::as_bytes(std::span(bytes.constData(), static_cast<std::size_t>(bytes.size()))),
+                            kBackgroundSize, &error);
+  if (image.isNull()) throw std::runtime_error("Das Hintergrundbild ist nicht lesbar: " + error);
   return image;
 }
 

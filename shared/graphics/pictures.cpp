@@ -14,7 +14,7 @@ std::span<const std::byte> Span(const QByteArray& bytes) {
 
 QImage IconImage(const QString& fileName) {
   QImage image = DecodeIconImage(Span(AssetBytes(fileName)), 8);
-  if (image.isNull()) throw std::runtime_error("the picture " + fileName.toStdString() + " cannot be read");
+  if (image.isNull()) throw std::runtime_error("Das Bild " + fileName.toStdString() + " ist nicht lesbar.");
   return image;
 }
 
@@ -57,14 +57,14 @@ Pictures ReadAll() {
 
 QByteArray AssetBytes(const QString& fileName) {
   QFile file(QStringLiteral(":/assets/") + fileName);
-  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("the picture " + fileName.toStdString() + " is missing from the program");
+  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("Das Bild " + fileName.toStdString() + " fehlt im Programm.");
   return file.readAll();
 }
 
 QImage LoadPicture(const QString& fileName) {
   const QByteArray bytes = AssetBytes(fileName);
   QImage image;
-  if (!image.loadFromData(bytes, "BMP")) throw std::runtime_error("the picture " + fileName.toStdString() + " cannot be read");
+  if (!image.loadFromData(bytes, "BMP")) throw std::runtime_error("Das Bild " + fileName.toStdString() + " ist nicht lesbar.");
   return image.convertToFormat(QImage::Format_RGB32);
 }
 

@@ -98,6 +98,39 @@ TEST_F(LevelFileRead, WriteProtectedFileIsReadAndFlagged) {
   EXPECT_FALSE(ReadLevelFile(file, table, false).readOnly);  // only asked for by the editor
 }
 
+TEST_F(LevelFileRead, PipeOrDeviceIsRefusedAtOnceAsNotOpenable) {
+  // A FIFO nobody writes to would block an ordinary open for ever; a link to
+  // /dev/zero would never end.
+  ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+  LevelFileReport report = ReadLevelFile(file, table, true);
+  EXPECT_EQ(report.status, Status::CannotOpen);
+  EXPECT_EQ(report.reason, kNotARegularFileText);
+  std::filesystem::remove(file);
+  std::filesystem::create_symlink("/dev/zero", file);
+  report = ReadLevelFile(file, table, true);
+  EXPECT_EQ(report.status, Status::CannotOpen);
+  EXPECT_EQ(table.count, 0);
+}
+
+TEST_F(LevelFileRead, HugeFileIsCountedFromItsSize) {
+  WriteBytes(file, Records(120));
+  constexpr std::uintmax_t kSize = std::uintmax_t{1} << 30;  // sparse: no disk space needed
+  std::filesystem::resize_file(file, kSize);
+  const LevelFileReport report = ReadLevelFile(file, table, false);
+  EXPECT_EQ(report.status, Status::Loaded);
+  EXPECT_EQ(table.count, 99);
+  EXPECT_EQ(table[99], Level(99, 100));
+  EXPECT_EQ(report.ignoredRecords, kSize / kLevelRecordSize - 99);
+  EXPECT_EQ(report.trailingBytes, kSize % kLevelRecordSize);
+}
+
+TEST(LevelTable, NumbersOutsideOneToNinetyNineThrow) {
+  LevelTable table;
+  EXPECT_NO_THROW(table[1]);
+  EXPECT_NO_THROW(table[99]);
+  for (int level : {0, -1, 100, 65535}) EXPECT_THROW(table[level], std::out_of_range) << level;
+}
+
 class LevelFileSave : public testing::Test {
  protected:
   void SetUp() override {
@@ -132,6 +165,28 @@ TEST_F(LevelFileSave, CreatesAMissingFile) {
 TEST_F(LevelFileSave, EqualLayoutsAreRefusedAndTheFileIsUntouched) {
   const LevelSaveResult result = SaveLevelFile(file, table, Level(4, 4));
   EXPECT_EQ(result.status, SaveStatus::EqualLayouts);
+  EXPECT_EQ(ReadBytes(file), original);
+}
+
+TEST_F(LevelFileSave, LevelWithoutStartOrGoalStonesIsRefusedAndTheFileIsUntouched) {
+  struct Case {
+    LevelRecord work;
+    SaveStatus status;
+  };
+  LevelRecord goalOnly = Level(0, 0);
+  goalOnly.goal[5] = 3;
+  LevelRecord startOnly = Level(0, 0);
+  startOnly.start[5] = 3;
+  for (const Case& c : {Case{Level(0, 0), SaveStatus::EqualLayouts}, Case{goalOnly, SaveStatus::EmptyStart},
+                        Case{startOnly, SaveStatus::EmptyGoal}, Case{Level(0, 4), SaveStatus::EmptyGoal}}) {
+    EXPECT_EQ(SaveLevelFile(file, table, c.work).status, c.status);
+    EXPECT_EQ(ReadBytes(file), original);
+  }
+}
+
+TEST_F(LevelFileSave, MoreThanNinetyNineLevelsAreNeverWritten) {
+  table.count = 100;
+  EXPECT_EQ(SaveLevelFile(file, table, work).status, SaveStatus::IoError);
   EXPECT_EQ(ReadBytes(file), original);
 }
 

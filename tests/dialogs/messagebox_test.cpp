@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 namespace prism {
 namespace {
@@ -152,6 +153,23 @@ TEST(MessageBoxTest, IoErrorNamesFileAndReason) {
   ShowIoError(nullptr, QStringLiteral("PScore.dat"), QStringLiteral("Kein Platz auf dem Gerät"));
   EXPECT_EQ(seen.title, QStringLiteral("Fehler"));
   EXPECT_EQ(seen.text, QStringLiteral("Ein-/Ausgabefehler bei Datei 'PScore.dat':\nKein Platz auf dem Gerät"));
+}
+
+TEST(MessageBoxTest, StartThatCannotGoOnShowsFehlerAndEndsWithStatusOne) {
+  SeenBox seen;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    seen.title = box->windowTitle();
+    seen.text = box->text();
+    box->buttons()[0]->click();
+  });
+  const int status =
+      RunOrReportStartFailure([]() -> int { throw std::runtime_error("Das Bild Ring.bmp ist nicht lesbar."); });
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(seen.title, QStringLiteral("Fehler"));
+  EXPECT_EQ(seen.text, QStringLiteral("Das Bild Ring.bmp ist nicht lesbar.\n\nProgramm wird beendet."));
+  EXPECT_EQ(RunOrReportStartFailure([] { return 7; }), 7);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(SaveTest, UnwritableFileIsReportedAndKeepsItsContent) {
   ::chmod(file.c_str(), 0444);  // protected after start-up
   view.TakeCalls();
   flow->SaveLevelClick();
-  EXPECT_EQ(view.TakeCalls(), Calls{std::string("Error(") + kCannotCreateText + "@415,390)"});
+  EXPECT_EQ(view.TakeCalls(), Calls{std::string("Error(") + kCannotCreateText + "\rKeine Berechtigung.@415,390)"});
   EXPECT_EQ(FileBytes(), Bytes(TestLevels(3)));
   EXPECT_EQ(state.levelTable[1], TestLevel(1));
   EXPECT_TRUE(state.levelChanged);
@@ -149,6 +149,76 @@ TEST_F(SaveTest, ClosingDuringATestSavesTheLevelAsTheTestFoundIt) {
   EXPECT_FALSE(view.Saw("NewLevel(on)"));
   EXPECT_TRUE(state.testButtonStates.newLevel);
   EXPECT_TRUE(state.testButtonStates.showLevel);
+}
+
+// A fresh level whose goal is painted but whose start was never derived
+// cannot be saved through the button, but the save question's "&Ja" and a
+// goal wiped clean after loading reach the save all the same.
+TEST_F(SaveTest, LevelWithoutStartOrGoalStonesIsRefusedAlsoThroughJa) {
+  StartWith(2);
+  flow->NewLevelClick();
+  flow->FarbeAuswahlClick(kUp);
+  Press(5);  // goal painted, start still empty
+  view.TakeCalls();
+  for (const bool closing : {false, true}) {
+    view.saveAnswers.push_back(SaveAnswer::Yes);
+    if (closing) {
+      EXPECT_FALSE(flow->FormCloseQuery());
+    } else {
+      flow->ShowLevelClick();
+    }
+    EXPECT_EQ(view.TakeCalls(), (Calls{std::string("AskSave(") + kSaveQuestionText + "@410,390)",
+                                       std::string("Error(") + kEmptyStartText + "@415,390)"}));
+  }
+  EXPECT_EQ(state.levelTable.count, 3);  // still the fresh level, unsaved
+  EXPECT_TRUE(state.freshSlot);
+  EXPECT_EQ(FileBytes(), Bytes(TestLevels(2)));
+
+  view.saveAnswers.push_back(SaveAnswer::No);
+  view.levelAnswers.push_back(1);
+  flow->ShowLevelClick();
+  flow->StartZielButtonClick();  // goal mode; wipe every goal stone of level 1
+  for (CellIndex cell = 1; cell <= kCellCount; ++cell) {
+    if (state.workRecord.goal[cell] != kEmpty) Press(cell, EditorMouseButton::Right);
+  }
+  view.TakeCalls();
+  flow->SaveLevelClick();
+  EXPECT_EQ(view.TakeCalls(), Calls{std::string("Error(") + kEmptyGoalText + "@415,390)"});
+  EXPECT_EQ(FileBytes(), Bytes(TestLevels(2)));
+}
+
+TEST_F(SaveTest, FolderThatTakesNoNewFileLocksEditingAndSaysWhyOnce) {
+  const std::string box = std::string("Error(") + kFolderLockedText + "\rKeine Berechtigung.\r" + kFolderLockedTail +
+                          "@415,390)";
+  for (const bool withFile : {true, false}) {
+    SCOPED_TRACE(withFile ? "file in the folder" : "no file yet");
+    state = EditorState{};
+    if (withFile) WriteLevels(TestLevels(2));
+    ::chmod(dir.path().c_str(), 0555);
+    Start();
+    EXPECT_TRUE(state.editingLocked);
+    EXPECT_FALSE(state.levelFileReadOnly);
+    EXPECT_FALSE(Enabled(EditorControl::SaveLevel));
+    view.TakeCalls();
+    flow->FormShow();
+    flow->FormShow();
+    EXPECT_EQ(view.TakeCalls(), Calls{box});
+    ::chmod(dir.path().c_str(), 0755);
+    std::filesystem::remove(file);
+  }
+}
+
+TEST_F(SaveTest, LinkedLevelFileIsSavedThroughTheLink) {
+  std::filesystem::create_directory(dir / "levels");
+  testing_support::WriteBytes(dir / "levels" / "prism.dat", Bytes(TestLevels(2)));
+  std::filesystem::create_symlink("levels/prism.dat", file);
+  Start();
+  Press(2);
+  const LevelRecord changed = state.workRecord;
+  flow->SaveLevelClick();
+  EXPECT_FALSE(state.levelChanged);
+  EXPECT_TRUE(std::filesystem::is_symlink(file));
+  EXPECT_EQ(testing_support::ReadBytes(dir / "levels" / "prism.dat"), Bytes({changed, TestLevel(2)}));
 }
 
 }  // namespace

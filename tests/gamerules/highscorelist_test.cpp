@@ -231,7 +231,7 @@ class FailingSaveTest : public HighScoreListTest {
     const auto error = std::find_if(view.calls.begin(), view.calls.end(),
                                     [&](const std::string& call) { return call.rfind(prefix, 0) == 0; });
     ASSERT_NE(error, view.calls.end());
-    EXPECT_NE(error->find(std::strerror(EISDIR)), std::string::npos) << *error;
+    EXPECT_NE(error->find("Es ist ein Verzeichnis."), std::string::npos) << *error;
     EXPECT_TRUE(std::filesystem::is_directory(File()));
   }
 };

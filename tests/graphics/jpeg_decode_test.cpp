@@ -54,10 +54,45 @@ TEST(DecodeJpeg, RejectsDamagedDataWithAReason) {
   for (const QByteArray& bad : {QByteArray(), QByteArray("not a picture at all"), good.left(good.size() / 2),
                                 good.left(200)}) {
     std::string error;
-    EXPECT_TRUE(DecodeJpeg(Bytes(bad), &error).isNull());
+    EXPECT_TRUE(DecodeJpeg(Bytes(bad), kBackgroundSize, &error).isNull());
     EXPECT_FALSE(error.empty());
   }
-  EXPECT_TRUE(DecodeJpeg(Bytes(QByteArray("xx"))).isNull());
+  EXPECT_TRUE(DecodeJpeg(Bytes(QByteArray("xx")), kBackgroundSize).isNull());
+}
+
+// The background with the size in its frame header changed: the picture data
+// stays that of 450 x 450, so only a check on the header can refuse the
+// large ones at once; decoding them would first buffer the declared size.
+QByteArray WithDeclaredSize(QByteArray jpeg, int width, int height) {
+  for (qsizetype i = 2; i + 8 < jpeg.size(); ++i) {
+    const auto marker = static_cast<unsigned char>(jpeg[i + 1]);
+    if (static_cast<unsigned char>(jpeg[i]) != 0xFF || (marker != 0xC0 && marker != 0xC2)) continue;
+    jpeg[i + 5] = static_cast<char>(height >> 8);
+    jpeg[i + 6] = static_cast<char>(height & 0xFF);
+    jpeg[i + 7] = static_cast<char>(width >> 8);
+    jpeg[i + 8] = static_cast<char>(width & 0xFF);
+    return jpeg;
+  }
+  ADD_FAILURE() << "no frame header";
+  return jpeg;
+}
+
+TEST(DecodeJpeg, RefusesAPictureOfAnotherSizeOnItsHeader) {
+  const QByteArray good = AssetFile("Original.jpg");
+  struct Case {
+    int width, height;
+  };
+  for (const Case c : {Case{451, 450}, Case{450, 1}, Case{11833, 19508}, Case{65500, 65500}}) {
+    std::string error;
+    EXPECT_TRUE(DecodeJpeg(Bytes(WithDeclaredSize(good, c.width, c.height)), kBackgroundSize, &error).isNull());
+    EXPECT_EQ(error, "Das Bild ist " + std::to_string(c.width) + " x " + std::to_string(c.height) +
+                         " Pixel groß statt 450 x 450.");
+  }
+  // The same picture asked for at another size is refused too.
+  std::string error;
+  EXPECT_TRUE(DecodeJpeg(Bytes(good), QSize(449, 450), &error).isNull());
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(DecodeJpeg(Bytes(good), kBackgroundSize).size(), kBackgroundSize);
 }
 
 }  // namespace
