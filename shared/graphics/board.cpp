@@ -70,9 +70,10 @@ void ShowRing(QImage& board, const Pictures& pictures, const MoveState& state) {
 
 namespace {
 
-// Background and stones composed row by row, each board pixel written once:
-// the background where a row shows it, the stones' opaque runs elsewhere.
-// Only for the usual case: 32-bit board and background, 40 x 40 stones.
+// Background and stones composed row by row: each row of the background in
+// one copy, then the opaque runs of the row's stones over it, all while the
+// row is in the cache. Only for the usual case: 32-bit board and background,
+// 40 x 40 stones.
 bool ComposeBoard(QImage& board, const QImage& hintergrund, const Pictures& pictures, const Layout& current) {
   if (hintergrund.format() != QImage::Format_RGB32 || hintergrund.width() != kBoardPixels ||
       hintergrund.height() != kBoardPixels)
@@ -101,20 +102,14 @@ bool ComposeBoard(QImage& board, const QImage& hintergrund, const Pictures& pict
       const qsizetype y = kBoardOrigin + row * kCellPixels + spriteRow;
       QRgb* const out = outBase + y * stride;
       const QRgb* const ground = groundBase + y * stride;
-      int done = 0;
+      std::memcpy(out, ground, kBoardPixels * sizeof(QRgb));
       for (int column = 0; column < kBoardSide; ++column) {
         const KeyedSprite* stone = stones[static_cast<std::size_t>(column)];
         if (!stone) continue;
         const QRgb* in = stone->Row(spriteRow);
-        const int cellLeft = kBoardOrigin + kCellPixels * column;
-        for (const KeyedSprite::Run& run : stone->Runs(spriteRow)) {
-          const int left = cellLeft + run.left;
-          CopyPixels(out + done, ground + done, left - done);
-          CopyPixels(out + left, in + run.left, run.width);
-          done = left + run.width;
-        }
+        QRgb* cell = out + kBoardOrigin + kCellPixels * column;
+        for (const KeyedSprite::Run& run : stone->Runs(spriteRow)) CopyPixels(cell + run.left, in + run.left, run.width);
       }
-      CopyPixels(out + done, ground + done, kBoardPixels - done);
     }
   }
   return true;
