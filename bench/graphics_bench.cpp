@@ -52,6 +52,37 @@ BENCHMARK(BM_FullBoardRepaint);
 void BM_FullBoardRepaintFrom24Bit(benchmark::State& state) { RepaintFrom(state, DecodeBackground()); }
 BENCHMARK(BM_FullBoardRepaintFrom24Bit);
 
+// The editor's board: its gridded background, the stones and the mode label.
+void BM_FullEditorRepaint(benchmark::State& state) {
+  const Pictures& pictures = LoadPictures();
+  QImage hintergrund = MakeHintergrund();
+  DrawGrid(hintergrund);
+  const Layout layout = FullLayout();
+  QImage board(kBoardPixels, kBoardPixels, QImage::Format_RGB32);
+  for (auto _ : state) {
+    PaintBoardStones(board, hintergrund, pictures, layout);
+    DrawKeyed(board, 25, 5, pictures.keyedStartImage);
+    benchmark::DoNotOptimize(board.constBits());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_FullEditorRepaint);
+
+// Start-up work: the background decoded into its final 32-bit bitmap, and the grid.
+void BM_MakeHintergrund(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(MakeHintergrund());
+}
+BENCHMARK(BM_MakeHintergrund);
+
+void BM_DrawGrid(benchmark::State& state) {
+  QImage hintergrund = MakeHintergrund();
+  for (auto _ : state) {
+    DrawGrid(hintergrund);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_DrawGrid);
+
 void BM_DrawNumber(benchmark::State& state) {
   QImage panel = LoadPictures().auswertung;
   QImage strip = LoadPictures().zahlen;

@@ -15,6 +15,7 @@
 #include "shared/graphics/keyed.h"
 #include "shared/graphics/pictures.h"
 #include "shared/launch/programinfo.h"
+#include "shared/trace/startuptrace.h"
 #include "shared/widgets/bevelpanel.h"
 #include "shared/widgets/imageview.h"
 #include "shared/widgets/placement.h"
@@ -32,6 +33,11 @@ constexpr QPoint kModeLabelCorner(25, 5);
 std::optional<QPoint> ToPoint(std::optional<EditorPoint> position) {
   if (!position) return std::nullopt;
   return QPoint(position->left, position->top);
+}
+
+// A cell's square in the goal picture.
+QRect ZielCellArea(CellIndex cell) {
+  return {kKleinCellPixels * ColumnOf(cell), kKleinCellPixels * RowOf(cell), kKleinCellPixels, kKleinCellPixels};
 }
 
 EditorMouseButton ToEditorButton(Qt::MouseButton button) {
@@ -64,6 +70,7 @@ TMainform::TMainform(EditorState& state, const Pictures& pictures, bool startedF
   BuildBoardPanel();
   BuildSidePanel();
   flow_.FormCreate(startedFromCdRom);
+  StartupMilestone("level file read");
 }
 
 void TMainform::BuildBoardPanel() {
@@ -185,13 +192,13 @@ void TMainform::HilfeButtonClick() {
   }
 }
 
-const QImage& TMainform::ModeLabel() const {
+const KeyedSprite& TMainform::ModeLabel() const {
   switch (state_.editMode) {
-    case EditMode::Goal: return pictures_.zielImage;
-    case EditMode::Start: return pictures_.startImage;
+    case EditMode::Goal: return pictures_.keyedZielImage;
+    case EditMode::Start: return pictures_.keyedStartImage;
     case EditMode::Test: break;
   }
-  return pictures_.testImage;
+  return pictures_.keyedTestImage;
 }
 
 void TMainform::SpielfeldPaint() {
@@ -202,12 +209,13 @@ void TMainform::SpielfeldPaint() {
 
 void TMainform::ShowStone(CellIndex cell) {
   prism::ShowStone(spielfeld_->image(), pictures_, state_.ShownLayout(), cell);
-  spielfeld_->update();
+  spielfeld_->update(CellArea(cell));
 }
 
 void TMainform::ShowRing() {
   prism::ShowRing(spielfeld_->image(), pictures_, state_.moveState);
-  spielfeld_->update();
+  spielfeld_->update(CellArea(state_.moveState.ringPlus));
+  spielfeld_->update(CellArea(state_.moveState.ringMinus));
 }
 
 void TMainform::ShowZiel() {
@@ -218,11 +226,11 @@ void TMainform::ShowZiel() {
 void TMainform::PaintGoalCell(CellIndex cell, StoneKind kind) {
   if (kind < 1 || kind > kKindCount) return;
   const QPoint corner = CellCorner(cell);
-  DrawKeyed(spielfeld_->image(), corner.x(), corner.y(), pictures_.stones[kind]);
+  DrawKeyed(spielfeld_->image(), corner.x(), corner.y(), pictures_.keyedStones[kind]);
   CopyRect(ziel_->image(), kKleinCellPixels * ColumnOf(cell), kKleinCellPixels * RowOf(cell), pictures_.klein,
            kKleinCellPixels * (kind - 1), 0, kKleinCellPixels, kKleinCellPixels);
-  spielfeld_->update();
-  ziel_->update();
+  spielfeld_->update(CellArea(cell));
+  ziel_->update(ZielCellArea(cell));
 }
 
 void TMainform::ClearGoalCell(CellIndex cell) {
@@ -235,8 +243,8 @@ void TMainform::ClearGoalCell(CellIndex cell) {
     auto* row = reinterpret_cast<QRgb*>(ziel.scanLine(y));
     std::fill(row + left, row + left + kKleinCellPixels, qRgb(0, 0, 0));
   }
-  spielfeld_->update();
-  ziel_->update();
+  spielfeld_->update(CellArea(cell));
+  ziel_->update(ZielCellArea(cell));
 }
 
 void TMainform::MoveSelectionRing(int left, int top) { ring_->move(left, top); }
@@ -297,8 +305,10 @@ SaveAnswer TMainform::AskSave(const std::string& text, std::optional<EditorPoint
 
 std::optional<std::uint16_t> TMainform::ShowLevelDialog(std::uint16_t upperBound) {
   dialogUpperBound_ = upperBound;
-  if (!levelForm_ || levelForm_->exec() != QDialog::Accepted) return std::nullopt;
-  const std::optional<int> level = levelForm_->chosenLevel();
+  if (!levelForm_) return std::nullopt;
+  TLoadLevelForm& levelForm = levelForm_();
+  if (levelForm.exec() != QDialog::Accepted) return std::nullopt;
+  const std::optional<int> level = levelForm.chosenLevel();
   if (!level) return std::nullopt;
   return static_cast<std::uint16_t>(*level);
 }

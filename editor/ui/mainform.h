@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "editor/rules/editorflow.h"
 #include "shared/dialogs/infoboxdlg.h"
@@ -13,6 +14,7 @@ namespace prism {
 
 class BevelPanel;
 class ImageView;
+class KeyedSprite;
 class TLoadLevelForm;
 struct Pictures;
 
@@ -25,8 +27,8 @@ class TMainform : public QWidget, public EditorView {
  public:
   TMainform(EditorState& state, const Pictures& pictures, bool startedFromCdRom);
 
-  // The level dialog is created after this window and joined here.
-  void SetLevelForm(TLoadLevelForm* levelForm) { levelForm_ = levelForm; }
+  // The level dialog comes through `levelForm`, which makes it on first use.
+  void SetLevelForm(std::function<TLoadLevelForm&()> levelForm) { levelForm_ = std::move(levelForm); }
   // The highest level the dialog offers at its current showing.
   int DialogUpperBound() const { return dialogUpperBound_; }
 
@@ -75,14 +77,14 @@ class TMainform : public QWidget, public EditorView {
   void SpielfeldMouseDown(Qt::MouseButton button, int x, int y);
   void InfoButtonClick();
   void HilfeButtonClick();
-  const QImage& ModeLabel() const;
+  const KeyedSprite& ModeLabel() const;
 
   EditorState& state_;
   const Pictures& pictures_;
   EditorFlow flow_;
   QImage hintergrund_;
   TInfoBoxDlg infoBoxDlg_;
-  TLoadLevelForm* levelForm_ = nullptr;
+  std::function<TLoadLevelForm&()> levelForm_;
   int dialogUpperBound_ = 0;
   bool placed_ = false;
   bool helpPlaced_ = false;

@@ -7,29 +7,43 @@
 #include "shared/dialogs/messagebox.h"
 #include "shared/dialogs/translation.h"
 #include "shared/graphics/pictures.h"
+#include "shared/trace/startuptrace.h"
 
 namespace prism::editor {
 
 EditorWindows::EditorWindows(EditorState& state, const Pictures& pictures, bool startedFromCdRom)
-    : mainform(state, pictures, startedFromCdRom),
-      levelForm(LevelDialogVariant::Editor, [this] { return mainform.DialogUpperBound(); }, &mainform) {
-  mainform.SetLevelForm(&levelForm);
+    : mainform(state, pictures, startedFromCdRom) {
+  mainform.SetLevelForm([this]() -> TLoadLevelForm& { return LevelForm(); });
+}
+
+TLoadLevelForm& EditorWindows::LevelForm() {
+  if (!levelForm_) {
+    levelForm_ = std::make_unique<TLoadLevelForm>(
+        LevelDialogVariant::Editor, [this] { return mainform.DialogUpperBound(); }, &mainform);
+  }
+  return *levelForm_;
 }
 
 int RunEditor(QApplication& app) {
+  StartupMilestone("Qt ready");
   InstallGermanTranslation(app);
+  StartupMilestone("translation");
   InstallClassicLook();
+  StartupMilestone("fonts");
   QApplication::setApplicationName("Prismatika Editor");
   return RunOrReportStartFailure([] {
     const Pictures& pictures = LoadPictures();
     QApplication::setWindowIcon(pictures.editorIcon);
+    StartupMilestone("pictures loaded");
 
     // Program-wide, as the windows live for the whole run.
     static EditorState state;
     std::error_code noDirectory;
     const auto directory = std::filesystem::current_path(noDirectory);
     EditorWindows windows(state, pictures, !noDirectory && IsOnOpticalDisc(directory));
+    StartupMilestone("windows built");
     windows.mainform.show();
+    TraceFirstPaint(windows.mainform.windowHandle());
     windows.mainform.activateWindow();
     return QApplication::exec();
   });

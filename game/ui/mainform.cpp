@@ -46,6 +46,9 @@ QLabel* MakeLabel(QWidget* parent, QRect geometry, const QColor& colour) {
   return label;
 }
 
+// The part of the score panel one number is drawn into.
+QRect NumberField(int row) { return {kNumberFieldLeft, row, kNumberFieldWidth, kDigitHeight}; }
+
 MouseButton ToMouseButton(Qt::MouseButton button) {
   switch (button) {
     case Qt::LeftButton: return MouseButton::Left;
@@ -139,8 +142,9 @@ void TMainform::BuildScorePanel() {
   auswertung_->move(15, 312);
 }
 
-void TMainform::SetWindows(TLoadLevelForm* levelForm, THighScoreForm* highScoreForm, TWertform* wertform) {
-  levelForm_ = levelForm;
+void TMainform::SetWindows(std::function<TLoadLevelForm&()> levelForm, THighScoreForm* highScoreForm,
+                           TWertform* wertform) {
+  levelForm_ = std::move(levelForm);
   highScoreForm_ = highScoreForm;
   wertform_ = wertform;
 }
@@ -189,7 +193,8 @@ void TMainform::HilfeButtonClick() {
 
 void TMainform::ShowZiffer(std::int32_t number, std::uint16_t row) {
   DrawNumber(auswertung_->image(), zahlen_, kMainPatchTop, number, row);
-  auswertung_->update();
+  // Only the field changed: the clock ticks through here every second.
+  auswertung_->update(NumberField(row));
 }
 
 void TMainform::ShowZiel() {
@@ -204,12 +209,13 @@ void TMainform::SpielfeldPaint() {
 
 void TMainform::ShowStone(CellIndex cell) {
   prism::ShowStone(spielfeld_->image(), pictures_, state_.workRecord.start, cell);
-  spielfeld_->update();
+  spielfeld_->update(CellArea(cell));
 }
 
 void TMainform::ShowRing() {
   prism::ShowRing(spielfeld_->image(), pictures_, state_.moveState);
-  spielfeld_->update();
+  spielfeld_->update(CellArea(state_.moveState.ringPlus));
+  spielfeld_->update(CellArea(state_.moveState.ringMinus));
 }
 
 void TMainform::SetNextChanceEnabled(bool enabled) { nextChance_->setEnabled(enabled); }
@@ -242,8 +248,10 @@ ScreenPoint TMainform::WindowPosition() const {
 }
 
 std::optional<std::uint16_t> TMainform::ShowLevelDialog() {
-  if (!levelForm_ || levelForm_->exec() != QDialog::Accepted) return std::nullopt;
-  const std::optional<int> level = levelForm_->chosenLevel();
+  if (!levelForm_) return std::nullopt;
+  TLoadLevelForm& levelForm = levelForm_();
+  if (levelForm.exec() != QDialog::Accepted) return std::nullopt;
+  const std::optional<int> level = levelForm.chosenLevel();
   if (!level) return std::nullopt;
   return static_cast<std::uint16_t>(*level);
 }

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 #include "game/rules/gameflow.h"
 #include "shared/dialogs/infoboxdlg.h"
@@ -26,7 +27,8 @@ class TMainform : public QWidget, public GameView {
   TMainform(GameState& state, const Pictures& pictures);
 
   // The other windows are created after this one and joined here.
-  void SetWindows(TLoadLevelForm* levelForm, THighScoreForm* highScoreForm, TWertform* wertform);
+  // The level dialog comes through `levelForm`, which makes it on first use.
+  void SetWindows(std::function<TLoadLevelForm&()> levelForm, THighScoreForm* highScoreForm, TWertform* wertform);
 
   GameFlow& Flow() { return flow_; }
   const QImage& BoardImage() const;
@@ -91,7 +93,7 @@ class TMainform : public QWidget, public GameView {
   bool centred_ = false;
   bool helpPlaced_ = false;
 
-  TLoadLevelForm* levelForm_ = nullptr;
+  std::function<TLoadLevelForm&()> levelForm_;
   THighScoreForm* highScoreForm_ = nullptr;
   TWertform* wertform_ = nullptr;
 

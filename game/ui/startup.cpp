@@ -8,6 +8,7 @@
 #include "shared/dialogs/messagebox.h"
 #include "shared/dialogs/translation.h"
 #include "shared/graphics/pictures.h"
+#include "shared/trace/startuptrace.h"
 
 namespace prism {
 namespace {
@@ -46,33 +47,48 @@ bool LoadFile(LevelTable& levels) {
 GameWindows::GameWindows(GameState& state, const Pictures& pictures, bool startedFromCdRom)
     : mainform(state, pictures),
       levelsLoaded_(StartFirstGame(state)),
-      levelForm(LevelDialogVariant::Game, [&state] { return int{state.levelTable.count}; }, &mainform),
+      state_(state),
       highScoreForm(state, pictures, startedFromCdRom, &mainform),
       wertform(state, pictures, &mainform) {
-  mainform.SetWindows(&levelForm, &highScoreForm, &wertform);
+  mainform.SetWindows([this]() -> TLoadLevelForm& { return LevelForm(); }, &highScoreForm, &wertform);
+}
+
+TLoadLevelForm& GameWindows::LevelForm() {
+  if (!levelForm_) {
+    levelForm_ = std::make_unique<TLoadLevelForm>(
+        LevelDialogVariant::Game, [this] { return int{state_.levelTable.count}; }, &mainform);
+  }
+  return *levelForm_;
 }
 
 bool GameWindows::StartFirstGame(GameState& state) {
   state.currentLevel = 1;
   LevelTable levels;
   if (!LoadFile(levels)) return false;
+  StartupMilestone("level file read");
   mainform.Flow().StartUp(levels);
   return true;
 }
 
 int RunGame(QApplication& app) {
+  StartupMilestone("Qt ready");
   InstallGermanTranslation(app);
+  StartupMilestone("translation");
   InstallClassicLook();
+  StartupMilestone("fonts");
   QApplication::setApplicationName("Prismatika");
   return RunOrReportStartFailure([] {
     const Pictures& pictures = LoadPictures();
     QApplication::setWindowIcon(pictures.gameIcon);
+    StartupMilestone("pictures loaded");
 
     // Program-wide, as the windows live for the whole run.
     static GameState state;
     GameWindows windows(state, pictures, DetectStartedFromCdRom());
     if (!windows.LevelsLoaded()) return 1;
+    StartupMilestone("windows built");
     windows.mainform.show();
+    TraceFirstPaint(windows.mainform.windowHandle());
     // Keys such as Alt+N must work at once, also where no window manager gives the focus.
     windows.mainform.activateWindow();
     return QApplication::exec();

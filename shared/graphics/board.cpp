@@ -1,5 +1,9 @@
 #include "shared/graphics/board.h"
 
+#include "shared/trace/startuptrace.h"
+
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace prism {
@@ -34,10 +38,18 @@ void CopyBackground(QImage& board, const QImage& hintergrund) {
 
 }  // namespace
 
-QImage MakeHintergrund() { return DecodeBackground().convertToFormat(QImage::Format_RGB32); }
+QImage MakeHintergrund() {
+  QImage hintergrund = DecodeBackground().convertToFormat(QImage::Format_RGB32);
+  StartupMilestone("background decoded");
+  return hintergrund;
+}
 
 QPoint CellCorner(CellIndex cell) {
   return {kBoardOrigin + kCellPixels * ColumnOf(cell), kBoardOrigin + kCellPixels * RowOf(cell)};
+}
+
+QRect CellArea(CellIndex cell) {
+  return IsCell(cell) ? QRect(CellCorner(cell), QSize(kCellPixels, kCellPixels)) : QRect();
 }
 
 void ShowStone(QImage& board, const Pictures& pictures, const Layout& current, CellIndex cell) {
@@ -45,18 +57,68 @@ void ShowStone(QImage& board, const Pictures& pictures, const Layout& current, C
   const StoneKind kind = current[cell];
   if (kind < 1 || kind > kKindCount) return;
   const QPoint corner = CellCorner(cell);
-  DrawKeyed(board, corner.x(), corner.y(), pictures.stones[kind]);
+  DrawKeyed(board, corner.x(), corner.y(), pictures.keyedStones[kind]);
 }
 
 void ShowRing(QImage& board, const Pictures& pictures, const MoveState& state) {
   for (CellIndex cell : {state.ringPlus, state.ringMinus}) {
     if (!IsCell(cell)) continue;
     const QPoint corner = CellCorner(cell);
-    DrawKeyed(board, corner.x(), corner.y(), pictures.ring);
+    DrawKeyed(board, corner.x(), corner.y(), pictures.keyedRing);
   }
 }
 
+namespace {
+
+// Background and stones composed row by row: each row of the background in
+// one copy, then the opaque runs of the row's stones over it, all while the
+// row is in the cache. Only for the usual case: 32-bit board and background,
+// 40 x 40 stones.
+bool ComposeBoard(QImage& board, const QImage& hintergrund, const Pictures& pictures, const Layout& current) {
+  if (hintergrund.format() != QImage::Format_RGB32 || hintergrund.width() != kBoardPixels ||
+      hintergrund.height() != kBoardPixels)
+    return false;
+  for (StoneKind kind = 1; kind <= kKindCount; ++kind) {
+    const KeyedSprite& stone = pictures.keyedStones[kind];
+    if (stone.width() != kCellPixels || stone.height() != kCellPixels) return false;
+  }
+  EnsureImage(board, kBoardPixels);
+  const qsizetype stride = board.bytesPerLine() / 4;
+  if (hintergrund.bytesPerLine() / 4 != stride) return false;
+  QRgb* const outBase = reinterpret_cast<QRgb*>(board.bits());
+  const QRgb* const groundBase = reinterpret_cast<const QRgb*>(hintergrund.constBits());
+  // The frame above and below the cells in one copy each.
+  const int cellsEnd = kBoardOrigin + kBoardSide * kCellPixels;
+  const auto frameBytes = [stride](int rows) { return static_cast<std::size_t>(rows * stride) * 4; };
+  std::memcpy(outBase, groundBase, frameBytes(kBoardOrigin));
+  std::memcpy(outBase + cellsEnd * stride, groundBase + cellsEnd * stride, frameBytes(kBoardPixels - cellsEnd));
+  for (int row = 0; row < kBoardSide; ++row) {
+    std::array<const KeyedSprite*, kBoardSide> stones{};
+    for (int column = 0; column < kBoardSide; ++column) {
+      const StoneKind kind = current[CellAt(row, column)];
+      if (kind >= 1 && kind <= kKindCount) stones[static_cast<std::size_t>(column)] = &pictures.keyedStones[kind];
+    }
+    for (int spriteRow = 0; spriteRow < kCellPixels; ++spriteRow) {
+      const qsizetype y = kBoardOrigin + row * kCellPixels + spriteRow;
+      QRgb* const out = outBase + y * stride;
+      const QRgb* const ground = groundBase + y * stride;
+      std::memcpy(out, ground, kBoardPixels * sizeof(QRgb));
+      for (int column = 0; column < kBoardSide; ++column) {
+        const KeyedSprite* stone = stones[static_cast<std::size_t>(column)];
+        if (!stone) continue;
+        const QRgb* in = stone->Row(spriteRow);
+        QRgb* cell = out + kBoardOrigin + kCellPixels * column;
+        for (const KeyedSprite::Run& run : stone->Runs(spriteRow)) CopyPixels(cell + run.left, in + run.left, run.width);
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 void PaintBoardStones(QImage& board, const QImage& hintergrund, const Pictures& pictures, const Layout& current) {
+  if (ComposeBoard(board, hintergrund, pictures, current)) return;
   CopyBackground(board, hintergrund);
   for (CellIndex cell = 1; cell <= kCellCount; ++cell) ShowStone(board, pictures, current, cell);
 }
@@ -87,12 +149,24 @@ void ShowZiel(QImage& ziel180, const Pictures& pictures, const Layout& goal) {
 void DrawGrid(QImage& hintergrund) {
   const QRgb white = qRgb(255, 255, 255);
   const int first = kBoardOrigin, last = kBoardOrigin + kBoardSide * kCellPixels - 1;
-  for (int i = 0; i <= kBoardSide; ++i) {
-    const int line = kBoardOrigin + kCellPixels * i;
-    for (int along = first; along <= last; ++along) {
-      if (line < hintergrund.width() && along < hintergrund.height()) hintergrund.setPixel(line, along, white);
-      if (along < hintergrund.width() && line < hintergrund.height()) hintergrund.setPixel(along, line, white);
+  if (hintergrund.format() != QImage::Format_RGB32) {
+    for (int i = 0; i <= kBoardSide; ++i) {
+      const int line = kBoardOrigin + kCellPixels * i;
+      for (int along = first; along <= last; ++along) {
+        if (line < hintergrund.width() && along < hintergrund.height()) hintergrund.setPixel(line, along, white);
+        if (along < hintergrund.width() && line < hintergrund.height()) hintergrund.setPixel(along, line, white);
+      }
     }
+    return;
+  }
+  // Straight into the rows: setPixel checks and detaches per pixel.
+  const int width = hintergrund.width();
+  for (int y = first; y <= last + 1 && y < hintergrund.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(hintergrund.scanLine(y));
+    if ((y - kBoardOrigin) % kCellPixels == 0) std::fill(row + first, row + std::max(first, std::min(last + 1, width)), white);
+    if (y > last) continue;
+    for (int i = 0; i <= kBoardSide; ++i)
+      if (const int x = kBoardOrigin + kCellPixels * i; x < width) row[x] = white;
   }
 }
 

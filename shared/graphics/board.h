@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 
 #include "core/board.h"
 #include "core/moves.h"
@@ -23,6 +24,9 @@ QImage MakeHintergrund();
 
 // Top-left corner of a cell (1..81) on the board.
 QPoint CellCorner(CellIndex cell);
+
+// The square a cell (1..81) covers on the board; empty for other cells.
+QRect CellArea(CellIndex cell);
 
 // Draws the stone of `cell` in `current` with its key at the cell's corner,
 // over whatever the board shows there. Cells outside 1..81 and kinds outside

@@ -69,6 +69,49 @@ void DrawKeyed(QImage& target, int x, int y, const QImage& picture) {
     }
 }
 
+KeyedSprite::KeyedSprite(const QImage& picture) : image_(picture.convertToFormat(QImage::Format_RGB32)) {
+  rowStart_.reserve(static_cast<std::size_t>(image_.height()) + 1);
+  rowStart_.push_back(0);
+  if (image_.isNull()) return;
+  pixels_ = reinterpret_cast<const QRgb*>(image_.constBits());
+  stride_ = image_.bytesPerLine() / 4;
+  const int width = image_.width(), height = image_.height();
+  const QRgb key = Row(height - 1)[0];
+  for (int y = 0; y < height; ++y) {
+    const QRgb* line = Row(y);
+    for (int x = 0; x < width;) {
+      if (line[x] == key) {
+        ++x;
+        continue;
+      }
+      const int left = x;
+      while (x < width && line[x] != key) ++x;
+      runs_.push_back({left, x - left});
+    }
+    rowStart_.push_back(static_cast<std::int32_t>(runs_.size()));
+  }
+}
+
+void DrawKeyed(QImage& target, int x, int y, const KeyedSprite& sprite) {
+  if (target.isNull() || sprite.image().isNull()) return;
+  if (!IsFast32(target)) {
+    DrawKeyed(target, x, y, sprite.image());
+    return;
+  }
+  const Clip c = ClipTo(target, x, y, sprite.image(), 0, 0, sprite.width(), sprite.height());
+  if (c.Empty()) return;
+  const int clipLeft = c.sx, clipRight = c.sx + c.w;
+  const int stride = static_cast<int>(target.bytesPerLine() / 4);
+  auto* out = reinterpret_cast<QRgb*>(target.bits()) + static_cast<qsizetype>(c.dy) * stride + (c.dx - c.sx);
+  for (int row = c.sy; row < c.sy + c.h; ++row, out += stride) {
+    const QRgb* in = sprite.Row(row);
+    for (const KeyedSprite::Run& run : sprite.Runs(row)) {
+      const int left = std::max(run.left, clipLeft), right = std::min(run.left + run.width, clipRight);
+      if (left < right) CopyPixels(out + left, in + left, right - left);
+    }
+  }
+}
+
 void CopyRect(QImage& target, int dx, int dy, const QImage& source, int sx, int sy, int w, int h) {
   if (target.isNull() || source.isNull()) return;
   const Clip c = ClipTo(target, dx, dy, source, sx, sy, w, h);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <cstdint>
+#include <span>
+#include <vector>
 
 namespace prism {
 
@@ -12,6 +15,64 @@ QRgb KeyColour(const QImage& picture);
 // Parts falling outside `target` are clipped. Fastest when both images are
 // Format_RGB32.
 void DrawKeyed(QImage& target, int x, int y, const QImage& picture);
+
+// A keyed picture with its opaque runs found once: drawing it is then a few
+// plain row copies, with no key compare per pixel. Draws exactly what
+// DrawKeyed draws with the same picture.
+class KeyedSprite {
+ public:
+  struct Run {
+    std::int32_t left, width;
+  };
+
+  KeyedSprite() = default;
+  explicit KeyedSprite(const QImage& picture);
+
+  const QImage& image() const { return image_; }  // Format_RGB32
+  const QRgb* Row(int row) const { return pixels_ + static_cast<qsizetype>(row) * stride_; }
+  int width() const { return image_.width(); }
+  int height() const { return image_.height(); }
+  // The opaque runs of one row, left to right.
+  std::span<const Run> Runs(int row) const {
+    const auto first = static_cast<std::size_t>(rowStart_[static_cast<std::size_t>(row)]);
+    const auto end = static_cast<std::size_t>(rowStart_[static_cast<std::size_t>(row) + 1]);
+    return std::span<const Run>(runs_).subspan(first, end - first);
+  }
+
+ private:
+  QImage image_;
+  const QRgb* pixels_ = nullptr;
+  qsizetype stride_ = 0;  // in pixels
+  std::vector<Run> runs_;
+  std::vector<std::int32_t> rowStart_;  // height + 1 entries
+};
+
+void DrawKeyed(QImage& target, int x, int y, const KeyedSprite& sprite);
+
+// Copies n pixels between rows that do not overlap, inline: the runs of a
+// sprite are too short to be worth a call to memcpy each. Whole blocks of
+// four or eight pixels, the last one overlapping the one before.
+inline void CopyPixels(QRgb* out, const QRgb* in, int n) {
+  using Pixels4 = std::uint32_t __attribute__((vector_size(16)));
+  const auto copy4 = [](QRgb* to, const QRgb* from) {
+    Pixels4 chunk;
+    __builtin_memcpy(&chunk, from, sizeof chunk);
+    __builtin_memcpy(to, &chunk, sizeof chunk);
+  };
+  if (n >= 8) {
+    for (int i = 0; i + 8 < n; i += 8) {
+      copy4(out + i, in + i);
+      copy4(out + i + 4, in + i + 4);
+    }
+    copy4(out + n - 8, in + n - 8);
+    copy4(out + n - 4, in + n - 4);
+  } else if (n >= 4) {
+    copy4(out, in);
+    copy4(out + n - 4, in + n - 4);
+  } else {
+    for (int i = 0; i < n; ++i) out[i] = in[i];
+  }
+}
 
 // Plain copy of the w x h rectangle at (sx, sy) of `source` to (dx, dy) of
 // `target`; `source` and `target` may be the same image. Clipped to both.

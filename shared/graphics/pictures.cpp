@@ -1,6 +1,8 @@
 #include "shared/graphics/pictures.h"
 
 #include <QFile>
+#include <QResource>
+#include <cstring>
 #include <stdexcept>
 
 #include "shared/graphics/iconimage.h"
@@ -25,16 +27,51 @@ QIcon WindowIcon(const QImage& icon32, const QString& themeName) {
   for (const int side : {16, 22, 24, 48, 64, 128, 256}) {
     QImage image;
     if (!image.loadFromData(AssetBytes(QStringLiteral("icons/%1-%2.png").arg(themeName).arg(side)), "PNG"))
-      throw std::runtime_error("the icon " + themeName.toStdString() + " cannot be read");
+      throw std::runtime_error("Das Symbol " + themeName.toStdString() + " ist nicht lesbar.");
     images.append(image.convertToFormat(QImage::Format_ARGB32));
   }
   return IconFromImages(images);
+}
+
+std::uint32_t Little(const uchar* at, int bytes) {
+  std::uint32_t value = 0;
+  for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | at[i];
+  return value;
+}
+
+// The bitmaps as stored (uncompressed, 24 bits per pixel, bottom-up or
+// top-down) straight into Format_RGB32, in one pass and without Qt's image
+// reader; null for any other kind of bitmap, which the reader then takes.
+QImage DecodeBmp24(const QByteArray& bytes) {
+  constexpr int kFileHeader = 14, kInfoHeader = 40;
+  const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+  const qsizetype size = bytes.size();
+  if (size < kFileHeader + kInfoHeader || data[0] != 'B' || data[1] != 'M') return {};
+  const std::uint32_t offset = Little(data + 10, 4), infoSize = Little(data + 14, 4);
+  const auto width = static_cast<std::int32_t>(Little(data + 18, 4));
+  const auto signedHeight = static_cast<std::int32_t>(Little(data + 22, 4));
+  if (infoSize < kInfoHeader || Little(data + 26, 2) != 1 || Little(data + 28, 2) != 24 || Little(data + 30, 4) != 0)
+    return {};
+  if (width <= 0 || width > 4096 || signedHeight == 0 || signedHeight < -4096 || signedHeight > 4096) return {};
+  const int height = signedHeight < 0 ? -signedHeight : signedHeight;
+  const qsizetype stride = (static_cast<qsizetype>(width) * 3 + 3) / 4 * 4;
+  if (offset > static_cast<std::uint32_t>(size) || size - offset < stride * height) return {};
+  QImage image(width, height, QImage::Format_RGB32);
+  if (image.isNull()) return {};
+  for (int y = 0; y < height; ++y) {
+    const uchar* in = data + offset + stride * (signedHeight < 0 ? y : height - 1 - y);
+    auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < width; ++x, in += 3) out[x] = qRgb(in[2], in[1], in[0]);
+  }
+  return image;
 }
 
 Pictures ReadAll() {
   Pictures p;
   for (int kind = 1; kind <= 12; ++kind) p.stones[static_cast<std::size_t>(kind)] = LoadPicture(QStringLiteral("Farbe%1.bmp").arg(kind));
   p.ring = LoadPicture(QStringLiteral("Ring.bmp"));
+  for (std::size_t kind = 1; kind <= 12; ++kind) p.keyedStones[kind] = KeyedSprite(p.stones[kind]);
+  p.keyedRing = KeyedSprite(p.ring);
   p.klein = LoadPicture(QStringLiteral("Klein.bmp"));
   p.zahlen = LoadPicture(QStringLiteral("Zahlen.bmp"));
   p.auswertung = LoadPicture(QStringLiteral("Auswertung.bmp"));
@@ -42,6 +79,9 @@ Pictures ReadAll() {
   p.zielImage = LoadPicture(QStringLiteral("ZielImage.bmp"));
   p.startImage = LoadPicture(QStringLiteral("StartImage.bmp"));
   p.testImage = LoadPicture(QStringLiteral("TestImage.bmp"));
+  p.keyedZielImage = KeyedSprite(p.zielImage);
+  p.keyedStartImage = KeyedSprite(p.startImage);
+  p.keyedTestImage = KeyedSprite(p.testImage);
   p.eraseGlyph = LoadPicture(QStringLiteral("EraseButton.bmp"));
   const QImage glyph = KeyToAlpha(p.eraseGlyph);
   p.eraseGlyphEnabled = glyph.copy(0, 0, 16, 16);
@@ -56,16 +96,26 @@ Pictures ReadAll() {
 }  // namespace
 
 QByteArray AssetBytes(const QString& fileName) {
+  // The assets are embedded uncompressed: read in place, not copied.
+  const QResource resource(QStringLiteral(":/assets/") + fileName);
+  if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.data())
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), static_cast<qsizetype>(resource.size()));
   QFile file(QStringLiteral(":/assets/") + fileName);
   if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("Das Bild " + fileName.toStdString() + " fehlt im Programm.");
   return file.readAll();
 }
 
-QImage LoadPicture(const QString& fileName) {
-  const QByteArray bytes = AssetBytes(fileName);
+QImage DecodeBitmap(const QByteArray& bytes) {
+  if (QImage image = DecodeBmp24(bytes); !image.isNull()) return image;
   QImage image;
-  if (!image.loadFromData(bytes, "BMP")) throw std::runtime_error("Das Bild " + fileName.toStdString() + " ist nicht lesbar.");
+  if (!image.loadFromData(bytes, "BMP")) return {};
   return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage LoadPicture(const QString& fileName) {
+  QImage image = DecodeBitmap(AssetBytes(fileName));
+  if (image.isNull()) throw std::runtime_error("Das Bild " + fileName.toStdString() + " ist nicht lesbar.");
+  return image;
 }
 
 const Pictures& LoadPictures() {

@@ -26,6 +26,10 @@ struct Pictures {
   QImage eraseGlyphDisabled;  // right cell, key made transparent (ARGB32)
   QImage gameIconImage, editorIconImage;  // 32 x 32 ARGB32, from the 256-colour images
   QIcon gameIcon, editorIcon;
+  // The keyed pictures again with their opaque runs, for the board drawing.
+  std::array<KeyedSprite, 13> keyedStones;  // [0] stays empty
+  KeyedSprite keyedRing;
+  KeyedSprite keyedZielImage, keyedStartImage, keyedTestImage;
 };
 
 // Loads on first use and keeps the pictures until the program ends. Throws
@@ -35,6 +39,10 @@ const Pictures& LoadPictures();
 // One embedded bitmap by file name ("Farbe1.bmp"), as Format_RGB32; throws
 // std::runtime_error when it is missing or unreadable.
 QImage LoadPicture(const QString& fileName);
+
+// A stored bitmap as Format_RGB32, null when it cannot be read. Uncompressed
+// 24-bit bitmaps, as all but one of the pictures are, are read directly.
+QImage DecodeBitmap(const QByteArray& bytes);
 
 // The raw bytes of one embedded asset; throws std::runtime_error when missing.
 QByteArray AssetBytes(const QString& fileName);

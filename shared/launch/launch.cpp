@@ -76,8 +76,7 @@ void ShowProblem(const std::string& problem) {
   int argc = 1;
   char* argv[] = {gCommandName.data(), nullptr};
   QApplication app(argc, argv);
-  QApplication::setStyle(QStringLiteral("Windows"));
-  InstallFontSubstitutions();
+  InstallClassicLook();
   ShowMessageBox(nullptr, MessageKind::Error, text, std::nullopt);
 }
 

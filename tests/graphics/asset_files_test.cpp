@@ -37,6 +37,36 @@ TEST_P(BitmapFileTest, EmbeddedCopyMatchesTheFile) {
   EXPECT_EQ(AssetBytes(name), AssetFile(name));
 }
 
+// The programs read these bitmaps with their own short decoder; it must give
+// exactly the pixels of Qt's reader, including the rows' padding and order.
+TEST_P(BitmapFileTest, LoadsTheSamePixelsAsQtsReader) {
+  const QString name = QString::fromLatin1(GetParam().name) + ".bmp";
+  QImage reference;
+  ASSERT_TRUE(reference.loadFromData(AssetFile(name), "BMP"));
+  const QImage loaded = LoadPicture(name);
+  EXPECT_EQ(loaded.format(), QImage::Format_RGB32);
+  EXPECT_EQ(loaded, reference.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST(BitmapDecoding, TopDownAndPaletteBitmapsLoadToo) {
+  // A top-down copy of Klein: negative height, rows in reading order.
+  QByteArray topDown = AssetFile("Klein.bmp");
+  const std::uint32_t offset = Le(topDown, 10, 4), width = Le(topDown, 18, 4), height = Le(topDown, 22, 4);
+  const std::uint32_t stride = (width * 3 + 3) & ~3u;
+  QByteArray flipped = topDown.left(static_cast<qsizetype>(offset));
+  for (std::uint32_t y = height; y-- > 0;) flipped += topDown.mid(static_cast<qsizetype>(offset + y * stride), stride);
+  const auto minusHeight = static_cast<std::uint32_t>(-static_cast<std::int32_t>(height));
+  for (int i = 0; i < 4; ++i) flipped[22 + i] = static_cast<char>((minusHeight >> (8 * i)) & 0xff);
+  QImage reference;
+  ASSERT_TRUE(reference.loadFromData(flipped, "BMP"));
+  EXPECT_EQ(DecodeBitmap(flipped), reference.convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(DecodeBitmap(flipped), LoadPicture("Klein.bmp"));
+  // The 16-colour erase glyph goes through Qt's reader.
+  QImage glyph;
+  ASSERT_TRUE(glyph.loadFromData(AssetFile("EraseButton.bmp"), "BMP"));
+  EXPECT_EQ(LoadPicture("EraseButton.bmp"), glyph.convertToFormat(QImage::Format_RGB32));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Assets, BitmapFileTest,
     ::testing::Values(BitmapCase{"Farbe1", 40, 40}, BitmapCase{"Farbe2", 40, 40}, BitmapCase{"Farbe3", 40, 40},

@@ -116,6 +116,10 @@ TEST_F(BoardPaintTest, EditorGridCoversPixels45To404) {
     EXPECT_EQ(grid.pixel(line, 44), background32.pixel(line, 44));
     EXPECT_EQ(grid.pixel(44, line), background32.pixel(44, line));
   }
+  // Other pixel formats get the same grid.
+  QImage grid24 = background;
+  DrawGrid(grid24);
+  EXPECT_EQ(grid24.convertToFormat(QImage::Format_RGB32), grid);
   // Each line stops short of its end point.
   EXPECT_EQ(grid.pixel(405, 405), background32.pixel(405, 405));
   EXPECT_EQ(grid.pixel(65, 65), background32.pixel(65, 65));

@@ -104,5 +104,43 @@ TEST(KeyToAlpha, MakesOnlyTheKeyTransparent) {
   EXPECT_EQ(alpha.pixel(20, 1), LoadPictures().ring.pixel(20, 1));
 }
 
+// The precomputed runs must draw exactly what the per-pixel key test draws,
+// for every keyed picture (the ring has a hole, the labels gaps between
+// letters) and wherever it is clipped.
+TEST(KeyedSprite, DrawsExactlyWhatTheKeyTestDraws) {
+  const Pictures& p = LoadPictures();
+  std::vector<const QImage*> pictures = {&p.ring, &p.zielImage, &p.startImage, &p.testImage};
+  for (std::size_t kind = 1; kind <= 12; ++kind) pictures.push_back(&p.stones[kind]);
+  for (const QImage* picture : pictures) {
+    const KeyedSprite sprite(*picture);
+    for (const auto& [x, y] : {std::pair{45, 45}, {-20, -7}, {430, 441}, {-123, 3}, {449, 449}, {450, 0}}) {
+      QImage expected = DecodeBackground().convertToFormat(QImage::Format_RGB32).copy(0, 0, 450, 450);
+      QImage drawn = expected;
+      DrawKeyed(expected, x, y, *picture);
+      DrawKeyed(drawn, x, y, sprite);
+      ASSERT_EQ(drawn, expected) << picture->width() << "x" << picture->height() << " at " << x << "," << y;
+    }
+  }
+}
+
+TEST(KeyedSprite, FindsTheRunsOfARowWithHoles) {
+  QImage picture = Filled(9, 2, qRgb(255, 0, 0));
+  for (int x : {0, 2, 3, 4, 8}) picture.setPixel(x, 0, qRgb(x, 0, 0));
+  const KeyedSprite sprite(picture);
+  std::vector<std::pair<int, int>> runs;
+  for (const KeyedSprite::Run& run : sprite.Runs(0)) runs.emplace_back(run.left, run.width);
+  EXPECT_EQ(runs, (std::vector<std::pair<int, int>>{{0, 1}, {2, 3}, {8, 1}}));
+  EXPECT_TRUE(sprite.Runs(1).empty());
+}
+
+TEST(KeyedSprite, PicturesCarryTheirStonesRingAndLabelsAsSprites) {
+  const Pictures& p = LoadPictures();
+  for (std::size_t kind = 1; kind <= 12; ++kind) EXPECT_EQ(p.keyedStones[kind].image(), p.stones[kind]);
+  EXPECT_EQ(p.keyedRing.image(), p.ring);
+  EXPECT_EQ(p.keyedZielImage.image(), p.zielImage);
+  EXPECT_EQ(p.keyedStartImage.image(), p.startImage);
+  EXPECT_EQ(p.keyedTestImage.image(), p.testImage);
+}
+
 }  // namespace
 }  // namespace prism::testing_support
