@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <functional>
+#include <optional>
 #include <queue>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "moves.h"
@@ -20,11 +21,14 @@
 //    steps from any goal cell of its kind needs d moves that touch it, and
 //    one move touches two stones.
 // The last gives the bound: match the misplaced stones of each kind to the
-// goal cells of that kind at least cost (steps through occupied cells, along
-// the directions some stone of the level can swap in) and halve the sum.
+// goal cells of that kind at least cost and halve the sum. A step counts only
+// through occupied cells and only in a direction the stone can be moved in:
+// by its own arrow, or pushed back by the arrow of another kind of the level.
+// (Counting plain king steps instead searched about ten times as many nodes.)
 // Iterative deepening on that bound finds the shortest solution; moves that
 // merely reorder independent ones, and layouts already reached as cheaply,
-// are not searched twice.
+// are not searched twice. Layouts are told apart by a 64-bit hash: two
+// layouts of one search sharing a hash would be needed to lose a solution.
 
 namespace prism {
 namespace {
@@ -528,36 +532,44 @@ Exhaustive SearchExhaustively(const Problem& problem, std::size_t maxLayouts, Bu
   return result;
 }
 
-// A quick walk downhill on the bound, for an upper bound when the proof runs
-// out of budget.
-std::optional<std::vector<Edge>> GreedyWalk(const Problem& problem, Budget& budget) {
-  Board board = problem.start();
-  std::unordered_set<std::uint64_t> seen{Keys().Of(board)};
-  std::vector<Edge> path;
-  const std::size_t maxSteps = 4 * problem.occupied().size() + 100;
-  while (board != problem.goal()) {
-    if (path.size() >= maxSteps) return std::nullopt;
-    int best = kUnreachable;
-    const Edge* chosen = nullptr;
-    for (const Edge& edge : problem.edges()) {
-      if (!Problem::CanSwap(board, edge)) continue;
-      std::swap(board[edge.p], board[edge.q]);
-      const std::uint64_t hash = Keys().Of(board);
-      if (!seen.count(hash)) {
-        const int cost = problem.MatchingCost(board);
-        if (cost < best) {
-          best = cost;
-          chosen = &edge;
+// Some solution, not necessarily a short one, for an upper bound when the
+// proof runs out of budget: always go on from the layout closest to the goal
+// by the bound that has not been gone on from yet.
+std::optional<std::vector<Edge>> BestFirst(const Problem& problem, std::size_t maxLayouts) {
+  struct Node {
+    Board board;
+    std::size_t parent;
+    int edge;
+  };
+  std::vector<Node> nodes{{problem.start(), 0, kNoEdge}};
+  std::unordered_set<std::uint64_t> seen{Keys().Of(problem.start())};
+  using Item = std::pair<int, std::size_t>;  // cost, node; earlier nodes first on ties
+  std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
+  open.push({problem.MatchingCost(problem.start()), 0});
+  while (!open.empty() && nodes.size() < maxLayouts) {
+    const std::size_t at = open.top().second;
+    open.pop();
+    for (int e = 0; e < static_cast<int>(problem.edges().size()); ++e) {
+      const Edge& edge = problem.edges()[static_cast<std::size_t>(e)];
+      if (!Problem::CanSwap(nodes[at].board, edge)) continue;
+      Board next = nodes[at].board;
+      std::swap(next[edge.p], next[edge.q]);
+      if (!seen.insert(Keys().Of(next)).second) continue;
+      const int cost = problem.MatchingCost(next);
+      if (cost >= kUnreachable) continue;
+      nodes.push_back({next, at, e});
+      if (cost == 0) {
+        std::vector<Edge> path;
+        for (std::size_t n = nodes.size() - 1; n != 0; n = nodes[n].parent) {
+          path.push_back(problem.edges()[static_cast<std::size_t>(nodes[n].edge)]);
         }
+        std::reverse(path.begin(), path.end());
+        return path;
       }
-      std::swap(board[edge.p], board[edge.q]);
+      open.push({cost, nodes.size() - 1});
     }
-    if (!chosen || !budget.Spend()) return std::nullopt;
-    std::swap(board[chosen->p], board[chosen->q]);
-    seen.insert(Keys().Of(board));
-    path.push_back(*chosen);
   }
-  return path;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -641,12 +653,10 @@ SolveResult Solve(const LevelRecord& level, const SolverLimits& limits) {
         break;
       case IdaStar::Outcome::OutOfBudget:
         if (!known) {
-          SolverLimits walkLimits;
-          walkLimits.maxNodes = 100000;
-          Budget walkBudget(walkLimits);
-          if (auto walk = GreedyWalk(problem, walkBudget)) {
-            result.solution = ClicksForPath(problem.start(), *walk);
-            result.upperBound = static_cast<int>(walk->size());
+          constexpr std::size_t kLayoutsForABound = 200000;
+          if (auto path = BestFirst(problem, kLayoutsForABound)) {
+            result.solution = ClicksForPath(problem.start(), *path);
+            result.upperBound = static_cast<int>(path->size());
           }
         }
         return finish(SolveStatus::Unknown);

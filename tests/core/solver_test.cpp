@@ -180,5 +180,60 @@ TEST(Solver, AgreesWithBreadthFirstSearchOnSmallBoards) {
   EXPECT_GT(beyond, 0) << "no position beyond the breadth-first limit or unsolvable";
 }
 
+// A full board scrambled by many reverse moves, far too deep for a tiny budget.
+LevelRecord DeepLevel() {
+  LevelRecord level;
+  for (CellIndex cell = 1; cell <= kCellCount; ++cell) level.goal[cell] = static_cast<StoneKind>(1 + cell % 12);
+  level.start = level.goal;
+  std::mt19937 random(11);
+  for (int i = 0; i < 60; ++i) {
+    MoveState state;
+    const auto cell = static_cast<CellIndex>(1 + random() % kCellCount);
+    if (ApplyClick(level.start, state, MoveDirection::Reverse, cell).result == MoveResult::ChoiceOffered) {
+      ApplyClick(level.start, state, MoveDirection::Reverse, state.ringPlus);
+    }
+  }
+  return level;
+}
+
+TEST(Solver, OutOfBudgetGivesBoundsAndTheBestSolutionFound) {
+  const LevelRecord level = DeepLevel();
+  SolverLimits limits;
+  limits.maxNodes = 2000;
+  limits.exhaustiveLayouts = 0;
+  const SolveResult result = Solve(level, limits);
+  ASSERT_EQ(result.status, SolveStatus::Unknown);
+  EXPECT_GE(result.lowerBound, MinimumMovesBound(level));
+  EXPECT_GT(result.lowerBound, 0);
+  ASSERT_GE(result.upperBound, result.lowerBound) << "the walk downhill found no solution";
+  EXPECT_EQ(static_cast<int>(result.solution.size()), result.upperBound);
+  EXPECT_TRUE(SolutionReachesGoal(level, result.solution));
+  EXPECT_EQ(result.Minimum(), -1);
+
+  // A solution known beforehand is the upper bound, and proves itself once
+  // the lower bound reaches it.
+  limits.knownSolution = result.solution;
+  const SolveResult again = Solve(level, limits);
+  EXPECT_EQ(again.upperBound, result.upperBound);
+  EXPECT_LE(again.lowerBound, again.upperBound);
+
+  // A solution that does not play is not taken for one.
+  limits.knownSolution = {{1, 0}};
+  EXPECT_EQ(Solve(level, limits).upperBound, result.upperBound);
+}
+
+TEST(Solver, KnownOptimalSolutionIsProvedWithoutSearchingForAnother) {
+  // The three-move walk of the right-arrow stone, given beforehand.
+  const LevelRecord level{Picture({"3436"}), Picture({"6343"})};
+  SolverLimits limits;
+  limits.exhaustiveLayouts = 0;
+  limits.knownSolution = {{1, 0}, {2, 0}, {3, 0}};
+  const SolveResult result = Solve(level, limits);
+  ASSERT_EQ(result.status, SolveStatus::Solved);
+  EXPECT_EQ(result.Minimum(), 3);
+  EXPECT_EQ(result.solution, limits.knownSolution);
+  EXPECT_EQ(result.nodes, 0u) << "the bound alone proves it";
+}
+
 }  // namespace
 }  // namespace prism
