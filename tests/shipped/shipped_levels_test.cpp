@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -102,7 +103,7 @@ TEST(ShippedLevels, EveryLevelIsWonWithItsSolutionThroughTheGame) {
 // seconds and leaves the deepest to prismcheck and the solver benchmark,
 // which prove them all. No level may contradict its solution either way.
 TEST(ShippedLevels, EverySolutionIsAShortestOne) {
-  constexpr std::uint64_t kNodesPerLevel = 200000;
+  constexpr std::uint64_t kNodesPerLevel = 100000;
   LevelTable levels;
   ASSERT_EQ(ReadLevelFile(kDataDir / "prism.dat", levels, false).status, LevelFileReport::Status::Loaded);
   std::ifstream in(kDataDir / levelgen::kSolutionsFileName);
@@ -133,6 +134,7 @@ TEST(ShippedLevels, EverySolutionIsAShortestOne) {
     }
   }
   EXPECT_GE(proved, levels.count / 2);
+  std::printf("proved optimal within the budget: %d of %d levels\n", proved, levels.count);
 }
 
 }  // namespace

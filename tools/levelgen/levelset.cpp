@@ -11,8 +11,8 @@ namespace prism::levelgen {
 namespace {
 
 constexpr int kFirstMoves = 3;
-constexpr int kLastMoves = 24;
-constexpr int kScramblesPerLevel = 30;
+constexpr int kLastMoves = 28;
+constexpr int kScramblesPerLevel = 12;
 
 std::optional<CellIndex> ReadCell(std::string_view text) {
   int cell = 0;
@@ -46,7 +46,7 @@ int ShortestAcceptedFor(int intended) { return intended - intended / 5; }
 
 SolverLimits ProofLimits() {
   SolverLimits limits;
-  limits.maxNodes = 1000000;
+  limits.maxNodes = 2000000;
   limits.tableEntries = std::size_t{1} << 20;
   return limits;
 }

@@ -20,7 +20,7 @@ inline constexpr const char* kSolutionsFileName = "solutions.txt";
 inline constexpr int kShippedLevelCount = 99;
 
 // The moves a level is meant to need at the least: 3 for the first design,
-// growing to 20 for the last. Deeper levels take the solver too long to prove.
+// growing to 28 for the last. Deeper levels take the solver too long to prove.
 int ScrambleMovesFor(int level, int levelCount);
 
 // The moves meant for the design at `place` (from 1) of DesignedGoals().
