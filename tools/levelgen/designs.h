@@ -17,8 +17,9 @@ struct LevelDesign {
   std::array<const char*, kBoardSide> rows;
 };
 
-// The shipped levels in play order: the early ones few stones of the four
-// straight arrows, the later ones more stones and every kind.
+// The pictures the shipped levels are drawn from, simplest first: the early
+// ones few stones of the four straight arrows, the later ones more stones
+// and every kind.
 std::span<const LevelDesign> LevelDesigns();
 
 // The layout a picture stands for, or a description of what is wrong with it.
