@@ -26,6 +26,9 @@ LevelCheck CheckLevel(const LevelRecord& level) {
   std::sort(sortedGoal.begin(), sortedGoal.end());
   std::sort(sortedStart.begin(), sortedStart.end());
   check.stonesDiffer = sortedGoal != sortedStart;
+  for (CellIndex cell = 1; cell <= kCellCount; ++cell) {
+    if ((level.goal[cell] == kEmpty) != (level.start[cell] == kEmpty)) check.emptyCellsDiffer = true;
+  }
   check.alreadySolved = level.goal == level.start;
   return check;
 }

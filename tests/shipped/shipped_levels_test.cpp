@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "core/levelfile.h"
+#include "core/solver.h"
 #include "game/rules/gameflow.h"
 #include "game/rules/resultwindow.h"
 #include "levelset.h"
@@ -94,6 +96,45 @@ TEST(ShippedLevels, EveryLevelIsWonWithItsSolutionThroughTheGame) {
   EXPECT_EQ(state.currentLevel, levels.count);
   EXPECT_EQ(view.lostAttempts, 0);
   EXPECT_TRUE(view.highScoreEntry);
+}
+
+// Each shipped solution must be a shortest one. Showing that no shorter one
+// exists is a search; the budget here proves the shallower levels within
+// seconds and leaves the deepest to prismcheck and the solver benchmark,
+// which prove them all. No level may contradict its solution either way.
+TEST(ShippedLevels, EverySolutionIsAShortestOne) {
+  constexpr std::uint64_t kNodesPerLevel = 100000;
+  LevelTable levels;
+  ASSERT_EQ(ReadLevelFile(kDataDir / "prism.dat", levels, false).status, LevelFileReport::Status::Loaded);
+  std::ifstream in(kDataDir / levelgen::kSolutionsFileName);
+  std::stringstream text;
+  text << in.rdbuf();
+  const auto solutions = levelgen::ParseSolutions(text.str());
+  ASSERT_TRUE(solutions.has_value());
+  ASSERT_EQ(solutions->size(), levels.count);
+
+  int proved = 0;
+  for (int level = 1; level <= levels.count; ++level) {
+    SCOPED_TRACE(testing::Message() << "level " << level);
+    const auto& solution = (*solutions)[static_cast<std::size_t>(level - 1)];
+    const int length = static_cast<int>(solution.size());
+    ASSERT_TRUE(SolutionReachesGoal(levels[level], solution));
+    EXPECT_LE(MinimumMovesBound(levels[level]), length);
+    SolverLimits limits;
+    limits.maxNodes = kNodesPerLevel;
+    limits.knownSolution = solution;
+    const SolveResult result = Solve(levels[level], limits);
+    ASSERT_NE(result.status, SolveStatus::Unsolvable) << result.reason;
+    if (result.status == SolveStatus::Solved) {
+      EXPECT_EQ(result.Minimum(), length) << "a shorter solution exists";
+      ++proved;
+    } else {
+      EXPECT_LE(result.lowerBound, length);
+      EXPECT_EQ(result.upperBound, length);
+    }
+  }
+  EXPECT_GE(proved, levels.count / 2);
+  std::printf("proved optimal within the budget: %d of %d levels\n", proved, levels.count);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "designs.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace prism::levelgen {
@@ -324,6 +325,62 @@ ParsedDesign ParseDesign(const LevelDesign& design) {
     }
   }
   return {layout, {}};
+}
+
+namespace {
+
+// What each kind becomes in the mirror image, by kind (0 and values above 12 stay).
+constexpr std::array<StoneKind, kKindCount + 1> kLeftRight{0, 1, 2, 3, 4, 6, 5, 8, 7, 11, 12, 9, 10};
+constexpr std::array<StoneKind, kKindCount + 1> kUpsideDown{0, 1, 2, 4, 3, 5, 6, 8, 7, 12, 11, 10, 9};
+
+Layout Transformed(const Layout& layout, bool leftRight, const std::array<StoneKind, kKindCount + 1>& kinds) {
+  Layout result;
+  for (int row = 0; row < kBoardSide; ++row) {
+    for (int column = 0; column < kBoardSide; ++column) {
+      const StoneKind kind = layout[CellAt(row, column)];
+      const CellIndex to = leftRight ? CellAt(row, kBoardSide - 1 - column) : CellAt(kBoardSide - 1 - row, column);
+      result[to] = kind <= kKindCount ? kinds[kind] : kind;
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+Layout MirroredLeftRight(const Layout& layout) { return Transformed(layout, true, kLeftRight); }
+Layout TurnedUpsideDown(const Layout& layout) { return Transformed(layout, false, kUpsideDown); }
+
+DesignPool DesignedGoals() {
+  // A mirror image comes this many pictures after its picture, an
+  // upside-down one twice as many and one turned round three times as many:
+  // near enough to share its kinds, far enough not to be met twice in a row.
+  constexpr std::size_t kMirrorLag = 5;
+  struct Candidate {
+    std::size_t place;
+    DesignedGoal goal;
+  };
+  std::vector<Candidate> candidates;
+  const auto designs = LevelDesigns();
+  for (std::size_t i = 0; i < designs.size(); ++i) {
+    const ParsedDesign parsed = ParseDesign(designs[i]);
+    if (!parsed.layout) return {{}, std::string(designs[i].name) + ": " + parsed.error};
+    const std::string name = designs[i].name;
+    const Layout& picture = *parsed.layout;
+    candidates.push_back({4 * i, {name, picture}});
+    candidates.push_back({4 * (i + kMirrorLag) + 1, {name + " gespiegelt", MirroredLeftRight(picture)}});
+    candidates.push_back({4 * (i + 2 * kMirrorLag) + 2, {name + " gestürzt", TurnedUpsideDown(picture)}});
+    candidates.push_back(
+        {4 * (i + 3 * kMirrorLag) + 3, {name + " gedreht", MirroredLeftRight(TurnedUpsideDown(picture))}});
+  }
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const Candidate& a, const Candidate& b) { return a.place < b.place; });
+  DesignPool pool;
+  for (const Candidate& candidate : candidates) {
+    const bool seen = std::any_of(pool.goals.begin(), pool.goals.end(),
+                                  [&](const DesignedGoal& g) { return g.goal == candidate.goal.goal; });
+    if (!seen) pool.goals.push_back(candidate.goal);
+  }
+  return pool;
 }
 
 }  // namespace prism::levelgen

@@ -1,5 +1,6 @@
 #include "levelset.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <sstream>
@@ -10,7 +11,8 @@ namespace prism::levelgen {
 namespace {
 
 constexpr int kFirstMoves = 3;
-constexpr int kLastMoves = 27;
+constexpr int kLastMoves = 28;
+constexpr int kScramblesPerLevel = 12;
 
 std::optional<CellIndex> ReadCell(std::string_view text) {
   int cell = 0;
@@ -36,26 +38,76 @@ int ScrambleMovesFor(int level, int levelCount) {
   return kFirstMoves + (level - 1) * (kLastMoves - kFirstMoves) / (levelCount - 1);
 }
 
-LevelSet GenerateLevelSet() {
-  LevelSet set;
-  const auto designs = LevelDesigns();
-  const int count = static_cast<int>(designs.size());
-  for (int level = 1; level <= count; ++level) {
-    const LevelDesign& design = designs[static_cast<std::size_t>(level - 1)];
-    const std::string where = "level " + std::to_string(level) + " (" + design.name + "): ";
-    const ParsedDesign parsed = ParseDesign(design);
-    if (!parsed.layout) {
-      set.error = where + parsed.error;
-      return set;
-    }
-    // Each level draws from its own sequence, so changing one design leaves the others as they were.
-    SplitMix64 random(kLevelSetSeed + static_cast<std::uint64_t>(level));
-    ScrambleResult scrambled = Scramble(*parsed.layout, ScrambleMovesFor(level, count), random);
+int IntendedMovesFor(int place) {
+  return ScrambleMovesFor(std::min(place, kShippedLevelCount), kShippedLevelCount);
+}
+
+int ShortestAcceptedFor(int intended) { return intended - intended / 5; }
+
+SolverLimits ProofLimits() {
+  SolverLimits limits;
+  limits.maxNodes = 2000000;
+  limits.tableEntries = std::size_t{1} << 20;
+  return limits;
+}
+
+GeneratedLevel GenerateLevel(const DesignedGoal& design, int place, int intended) {
+  GeneratedLevel generated;
+  // Each design draws from its own sequence, so changing one leaves the others as they were.
+  SplitMix64 random(kLevelSetSeed + static_cast<std::uint64_t>(place));
+  const int shortest = ShortestAcceptedFor(intended);
+  while (generated.scrambles < kScramblesPerLevel) {
+    ++generated.scrambles;
+    ScrambleResult scrambled = Scramble(design.goal, intended, random);
     if (!scrambled.error.empty()) {
-      set.error = where + scrambled.error;
-      return set;
+      generated.error = scrambled.error;
+      return generated;
     }
-    set.levels.push_back(std::move(scrambled.level));
+    SolverLimits limits = ProofLimits();
+    limits.knownSolution = scrambled.level.solution;
+    const SolveResult proof = Solve(scrambled.level.record, limits);
+    if (proof.status != SolveStatus::Solved || proof.Minimum() < shortest) continue;
+    generated.level = std::move(scrambled.level);
+    generated.level.solution = proof.solution;
+    generated.level.name = design.name;
+    generated.minimum = proof.Minimum();
+    return generated;
+  }
+  generated.error = "no scramble of " + std::to_string(intended) + " moves proved to need " +
+                    std::to_string(shortest) + " or more in " + std::to_string(kScramblesPerLevel) + " tries";
+  return generated;
+}
+
+LevelSet GenerateLevelSet(const std::function<void(int place, const GeneratedLevel&)>& progress) {
+  LevelSet set;
+  const DesignPool pool = DesignedGoals();
+  if (!pool.error.empty()) {
+    set.error = pool.error;
+    return set;
+  }
+  std::vector<GeneratedLevel> generated;
+  std::string lastError;
+  for (std::size_t i = 0; i < pool.goals.size() && generated.size() < kShippedLevelCount; ++i) {
+    const DesignedGoal& design = pool.goals[i];
+    const int place = static_cast<int>(i) + 1;
+    const int intended = IntendedMovesFor(place);
+    GeneratedLevel level = GenerateLevel(design, place, intended);
+    if (progress) progress(place, level);
+    if (!level.error.empty()) {
+      lastError = "design " + std::to_string(place) + " (" + design.name + "): " + level.error;
+      continue;
+    }
+    generated.push_back(std::move(level));
+  }
+  if (generated.size() < kShippedLevelCount) {
+    set.error = "only " + std::to_string(generated.size()) + " levels made; last fault: " + lastError;
+    return set;
+  }
+  std::stable_sort(generated.begin(), generated.end(),
+                   [](const GeneratedLevel& a, const GeneratedLevel& b) { return a.minimum < b.minimum; });
+  for (GeneratedLevel& level : generated) {
+    set.minimums.push_back(level.minimum);
+    set.levels.push_back(std::move(level.level));
   }
   return set;
 }
@@ -72,11 +124,10 @@ std::string SolutionsText(const std::vector<ScrambledLevel>& levels) {
   std::ostringstream out;
   out << "# Prismatika: Lösungen der Level in prism.dat, je Level die Klicks in ihrer Reihenfolge.\n"
       << "# Felder 1 bis 81 zeilenweise von links oben; \"41>40\" heißt: Stein auf 41 anklicken,\n"
-      << "# dann den Ring auf 40.\n";
-  const auto designs = LevelDesigns();
+      << "# dann den Ring auf 40. Keine Lösung geht mit weniger Zügen (vom Löser bewiesen).\n";
   for (std::size_t i = 0; i < levels.size(); ++i) {
     out << "Level " << i + 1;
-    if (i < designs.size()) out << " (" << designs[i].name << ")";
+    if (!levels[i].name.empty()) out << " (" << levels[i].name << ")";
     out << ", " << levels[i].solution.size() << " Züge:";
     for (const SolutionMove& move : levels[i].solution) {
       out << ' ' << move.stone;
@@ -87,7 +138,8 @@ std::string SolutionsText(const std::vector<ScrambledLevel>& levels) {
   return out.str();
 }
 
-std::optional<std::vector<std::vector<SolutionMove>>> ParseSolutions(std::string_view text) {
+std::optional<std::vector<std::vector<SolutionMove>>> ParseSolutions(std::string_view text,
+                                                                      std::vector<std::string>* names) {
   std::vector<std::vector<SolutionMove>> solutions;
   std::istringstream in{std::string(text)};
   std::string line;
@@ -96,6 +148,12 @@ std::optional<std::vector<std::vector<SolutionMove>>> ParseSolutions(std::string
     const std::string expectedStart = "Level " + std::to_string(solutions.size() + 1);
     const std::size_t colon = line.find(':');
     if (line.rfind(expectedStart, 0) != 0 || colon == std::string::npos) return std::nullopt;
+    if (names) {
+      const std::size_t open = line.find(" (");
+      const std::size_t close = line.rfind(')', colon);
+      const bool named = open == expectedStart.size() && close != std::string::npos && close > open;
+      names->push_back(named ? line.substr(open + 2, close - open - 2) : std::string());
+    }
     std::istringstream tokens(line.substr(colon + 1));
     std::vector<SolutionMove> moves;
     std::string token;

@@ -1,5 +1,6 @@
 // Writes the shipped level file and the solutions beside it:
 //   levelgen [output directory, default "data"]
+// Every level is proved optimal on the way, which takes some minutes.
 #include <cstdio>
 #include <filesystem>
 #include <span>
@@ -29,7 +30,16 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path directory = argc == 2 ? argv[1] : "data";
 
-  const prism::levelgen::LevelSet set = prism::levelgen::GenerateLevelSet();
+  const prism::levelgen::LevelSet set =
+      prism::levelgen::GenerateLevelSet([](int place, const prism::levelgen::GeneratedLevel& level) {
+        if (level.error.empty()) {
+          std::printf("design %3d %-26s %2d moves, %d scrambles tried\n", place, level.level.name.c_str(),
+                      level.minimum, level.scrambles);
+        } else {
+          std::printf("design %3d passed over: %s\n", place, level.error.c_str());
+        }
+        std::fflush(stdout);
+      });
   if (!set.error.empty()) {
     std::fprintf(stderr, "levelgen: %s\n", set.error.c_str());
     return 1;

@@ -113,18 +113,4 @@ ScrambleResult Scramble(const Layout& goal, int moves, SplitMix64& random) {
   return result;
 }
 
-bool SolutionReachesGoal(const LevelRecord& record, const std::vector<SolutionMove>& solution) {
-  Layout layout = record.start;
-  MoveState state;
-  for (const SolutionMove& move : solution) {
-    MoveOutcome outcome = ApplyClick(layout, state, MoveDirection::Forward, move.stone);
-    if (move.ring != 0) {
-      if (outcome.result != MoveResult::ChoiceOffered) return false;
-      outcome = ApplyClick(layout, state, MoveDirection::Forward, move.ring);
-    }
-    if (outcome.result != MoveResult::Moved) return false;
-  }
-  return layout == record.goal;
-}
-
 }  // namespace prism::levelgen

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/board.h"
+#include "core/solver.h"
 
 namespace prism::levelgen {
 
@@ -23,15 +24,12 @@ class SplitMix64 {
 
 // One forward move of the solution: the stone's cell, and the ring cell to
 // take when the stone offers a choice (0 otherwise).
-struct SolutionMove {
-  CellIndex stone = 0;
-  CellIndex ring = 0;
-  friend bool operator==(const SolutionMove&, const SolutionMove&) = default;
-};
+using prism::SolutionMove;
 
 struct ScrambledLevel {
   LevelRecord record;
   std::vector<SolutionMove> solution;
+  std::string name;  // the design's, for the solutions file
 };
 
 // Derives a start layout from `goal` by at least `moves` reverse moves, each
@@ -47,6 +45,6 @@ ScrambleResult Scramble(const Layout& goal, int moves, SplitMix64& random);
 
 // Plays the solution forward on the start layout; true when every move
 // moves and the goal is reached at the end.
-bool SolutionReachesGoal(const LevelRecord& record, const std::vector<SolutionMove>& solution);
+using prism::SolutionReachesGoal;
 
 }  // namespace prism::levelgen

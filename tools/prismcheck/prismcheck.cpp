@@ -1,13 +1,73 @@
-// Reports what makes the levels of a level file unsolvable, for authors and tests.
-// Exit status: 0 all levels can be solved, 1 at least one cannot, 2 the file
-// could not be read.
+// Reports for authors and tests what a level file holds: per level the stone
+// counts, what makes a level unsolvable, the fewest moves that solve it and
+// whether the solution shipped with it is one of the shortest.
+//
+//   prismcheck [--solutions FILE] [--nodes N] [--solve LEVEL] [level file]
+//
+// The solutions are read from solutions.txt beside the level file unless
+// another file is named. --nodes bounds the search per level (0: none).
+// --solve prints an optimal solution of one level as a line of solutions.txt.
+//
+// Exit status: 0 all levels can be solved and every shipped solution plays,
+// 1 at least one cannot or a shipped solution fails, 2 a file could not be
+// read or the command line is wrong.
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/levelcheck.h"
 #include "core/levelfile.h"
+#include "core/solver.h"
+#include "levelset.h"
 
 namespace {
+
+constexpr std::uint64_t kDefaultNodes = 20'000'000;
+
+struct Options {
+  std::string levelFile = prism::kLevelFileName;
+  std::optional<std::string> solutionsFile;
+  std::uint64_t nodes = kDefaultNodes;
+  int solveLevel = 0;
+};
+
+std::optional<Options> ReadOptions(int argc, char** argv) {
+  Options options;
+  bool haveFile = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= argc) return std::nullopt;
+      return std::string(argv[++i]);
+    };
+    if (arg == "--solutions") {
+      options.solutionsFile = value();
+      if (!options.solutionsFile) return std::nullopt;
+    } else if (arg == "--nodes" || arg == "--solve") {
+      const auto text = value();
+      if (!text) return std::nullopt;
+      char* end = nullptr;
+      const unsigned long long number = std::strtoull(text->c_str(), &end, 10);
+      if (text->empty() || *end != '\0') return std::nullopt;
+      if (arg == "--nodes") options.nodes = number;
+      if (arg == "--solve") {
+        if (number < 1 || number > prism::kMaxLevels) return std::nullopt;
+        options.solveLevel = static_cast<int>(number);
+      }
+    } else if (!haveFile && !arg.starts_with("--")) {
+      options.levelFile = arg;
+      haveFile = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return options;
+}
 
 void PrintCounts(const char* label, const std::array<int, prism::kKindCount + 1>& counts, int foreign) {
   std::printf("  %-6s", label);
@@ -17,32 +77,159 @@ void PrintCounts(const char* label, const std::array<int, prism::kKindCount + 1>
   std::printf("\n");
 }
 
+std::string MovesText(const std::vector<prism::SolutionMove>& moves) {
+  std::string text;
+  for (const prism::SolutionMove& move : moves) {
+    text += ' ' + std::to_string(move.stone);
+    if (move.ring != 0) text += '>' + std::to_string(move.ring);
+  }
+  return text;
+}
+
+// The shipped solutions, or an empty list when there are none to read; nothing
+// when the file is there but malformed.
+std::optional<std::vector<std::vector<prism::SolutionMove>>> ReadSolutions(const Options& options) {
+  const std::filesystem::path file = options.solutionsFile
+                                         ? std::filesystem::path(*options.solutionsFile)
+                                         : std::filesystem::path(options.levelFile).parent_path() /
+                                               prism::levelgen::kSolutionsFileName;
+  std::ifstream in(file);
+  if (!in) {
+    if (options.solutionsFile) return std::nullopt;
+    return std::vector<std::vector<prism::SolutionMove>>{};
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return prism::levelgen::ParseSolutions(text.str());
+}
+
+prism::SolverLimits Limits(const Options& options) {
+  prism::SolverLimits limits;
+  limits.maxNodes = options.nodes;
+  limits.tableEntries = std::size_t{1} << 22;
+  return limits;
+}
+
+int SolveOne(const Options& options, const prism::LevelTable& table) {
+  if (options.solveLevel > table.count) {
+    std::fprintf(stderr, "%s: there is no level %d\n", options.levelFile.c_str(), options.solveLevel);
+    return 2;
+  }
+  const prism::SolveResult result = prism::Solve(table[options.solveLevel], Limits(options));
+  switch (result.status) {
+    case prism::SolveStatus::Solved:
+      std::printf("Level %d, %zu Züge:%s\n", options.solveLevel, result.solution.size(),
+                  MovesText(result.solution).c_str());
+      return 0;
+    case prism::SolveStatus::Unsolvable:
+      std::fprintf(stderr, "level %d cannot be solved: %s\n", options.solveLevel, result.reason.c_str());
+      return 1;
+    case prism::SolveStatus::Unknown:
+      break;
+  }
+  std::fprintf(stderr, "level %d: no proof within %llu nodes; at least %d moves", options.solveLevel,
+               static_cast<unsigned long long>(result.nodes), result.lowerBound);
+  if (result.upperBound >= 0) std::fprintf(stderr, ", at most %d:%s", result.upperBound, MovesText(result.solution).c_str());
+  std::fprintf(stderr, "\n");
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string file = argc > 1 ? argv[1] : prism::kLevelFileName;
+  const std::optional<Options> options = ReadOptions(argc, argv);
+  if (!options) {
+    std::fprintf(stderr, "usage: prismcheck [--solutions FILE] [--nodes N] [--solve LEVEL] [level file]\n");
+    return 2;
+  }
+  const std::string& file = options->levelFile;
   prism::LevelTable table;
   const prism::LevelFileReport report = prism::ReadLevelFile(file, table, false);
   if (report.status != prism::LevelFileReport::Status::Loaded) {
     std::fprintf(stderr, "%s: %s\n", file.c_str(), report.reason.c_str());
     return 2;
   }
+  if (options->solveLevel != 0) return SolveOne(*options, table);
+
+  const auto solutions = ReadSolutions(*options);
+  if (!solutions) {
+    std::fprintf(stderr, "%s: cannot read the solutions\n", options->solutionsFile->c_str());
+    return 2;
+  }
 
   bool allSolvable = true;
+  std::map<int, int> minimums;  // fewest moves -> levels
+  int unproved = 0;
   std::printf("%s: %d levels\n", file.c_str(), table.count);
   std::printf("  kind  ");
   for (int kind = 1; kind <= prism::kKindCount; ++kind) std::printf(" %2d", kind);
   std::printf("\n");
   for (int level = 1; level <= table.count; ++level) {
-    const prism::LevelCheck check = prism::CheckLevel(table[level]);
-    std::printf("level %d: %s\n", level, check.Solvable() ? "ok" : "CANNOT BE SOLVED");
+    const prism::LevelRecord& record = table[level];
+    const prism::LevelCheck check = prism::CheckLevel(record);
+    const std::vector<prism::SolutionMove>* shipped =
+        static_cast<std::size_t>(level) <= solutions->size() ? &(*solutions)[static_cast<std::size_t>(level - 1)]
+                                                             : nullptr;
+    const bool shippedPlays = shipped && prism::SolutionReachesGoal(record, *shipped);
+    prism::SolveResult result;
+    if (check.PassesQuickChecks()) {
+      prism::SolverLimits limits = Limits(*options);
+      if (shippedPlays) limits.knownSolution = *shipped;
+      result = prism::Solve(record, limits);
+    } else {
+      result.status = prism::SolveStatus::Unsolvable;
+    }
+    const bool solvable = result.status != prism::SolveStatus::Unsolvable;
+
+    std::printf("level %d: %s\n", level, solvable ? "ok" : "CANNOT BE SOLVED");
     PrintCounts("goal", check.goalCounts, check.goalForeign);
     PrintCounts("start", check.startCounts, check.startForeign);
     if (check.stonesDiffer) std::printf("  goal and start hold different stones\n");
+    if (check.emptyCellsDiffer) std::printf("  goal and start leave different cells empty\n");
     if (check.alreadySolved) std::printf("  start equals goal\n");
     if (check.goalForeign + check.startForeign > 0) std::printf("  holds values above 12\n");
-    allSolvable = allSolvable && check.Solvable();
+    if (check.PassesQuickChecks() && !solvable) std::printf("  %s\n", result.reason.c_str());
+
+    if (result.status == prism::SolveStatus::Solved) {
+      std::printf("  fewest moves: %d (proved; %llu nodes, %.2f s)\n", result.Minimum(),
+                  static_cast<unsigned long long>(result.nodes), result.seconds);
+      ++minimums[result.Minimum()];
+    } else if (result.status == prism::SolveStatus::Unknown) {
+      std::printf("  fewest moves: at least %d", result.lowerBound);
+      if (result.upperBound >= 0) std::printf(", at most %d", result.upperBound);
+      std::printf(" (no proof within %llu nodes, %.2f s)\n", static_cast<unsigned long long>(result.nodes),
+                  result.seconds);
+      ++unproved;
+    }
+
+    if (shipped) {
+      const int length = static_cast<int>(shipped->size());
+      if (!shippedPlays) {
+        std::printf("  shipped solution: %d moves, DOES NOT REACH THE GOAL\n", length);
+        allSolvable = false;
+      } else if (result.status == prism::SolveStatus::Solved) {
+        if (length == result.Minimum()) {
+          std::printf("  shipped solution: %d moves, optimal\n", length);
+        } else {
+          std::printf("  shipped solution: %d moves, not optimal:%s\n", length, MovesText(result.solution).c_str());
+        }
+      } else if (result.status == prism::SolveStatus::Unknown) {
+        std::printf("  shipped solution: %d moves, not proved optimal\n", length);
+      }
+    }
+    allSolvable = allSolvable && solvable;
   }
+  if (solutions->size() > table.count) {
+    std::printf("solutions for %zu levels, but the file holds %d\n", solutions->size(), table.count);
+    allSolvable = false;
+  }
+
+  if (!minimums.empty()) {
+    std::printf("fewest moves, levels:");
+    for (const auto& [moves, levels] : minimums) std::printf(" %d:%d", moves, levels);
+    std::printf("\n");
+  }
+  if (unproved > 0) std::printf("not proved: %d levels\n", unproved);
   if (report.ignoredRecords > 0) {
     std::printf("file fault: %ju records beyond level 99 are ignored\n", report.ignoredRecords);
     allSolvable = false;
