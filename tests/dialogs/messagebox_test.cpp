@@ -25,10 +25,9 @@ struct SeenBox {
   QRect frame;
 };
 
-// Shows a box and lets `act` close it while it is open.
-int ShowAndAct(MessageKind kind, const QString& text, std::optional<QPoint> topLeft, int buttons, SeenBox& seen,
-               const std::function<void(QMessageBox&)>& act) {
-  QTimer::singleShot(0, [&] {
+// Notes what the next box to open shows and lets `act` close it.
+void SeeNextBox(SeenBox& seen, const std::function<void(QMessageBox&)>& act) {
+  QTimer::singleShot(0, [&seen, act] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) return;
     seen.title = box->windowTitle();
@@ -38,6 +37,12 @@ int ShowAndAct(MessageKind kind, const QString& text, std::optional<QPoint> topL
     seen.frame = box->frameGeometry();
     act(*box);
   });
+}
+
+// Shows a box and lets `act` close it while it is open.
+int ShowAndAct(MessageKind kind, const QString& text, std::optional<QPoint> topLeft, int buttons, SeenBox& seen,
+               const std::function<void(QMessageBox&)>& act) {
+  SeeNextBox(seen, act);
   return ShowMessageBox(nullptr, kind, text, topLeft, buttons);
 }
 
@@ -143,13 +148,7 @@ TEST(MessageBoxTest, PlacedAtTheGivenCornerOrCentred) {
 
 TEST(MessageBoxTest, IoErrorNamesFileAndReason) {
   SeenBox seen;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
-    seen.title = box->windowTitle();
-    seen.text = box->text();
-    box->buttons()[0]->click();
-  });
+  SeeNextBox(seen, [](QMessageBox& box) { box.buttons()[0]->click(); });
   ShowIoError(nullptr, QStringLiteral("PScore.dat"), QStringLiteral("Kein Platz auf dem Gerät"));
   EXPECT_EQ(seen.title, QStringLiteral("Fehler"));
   EXPECT_EQ(seen.text, QStringLiteral("Ein-/Ausgabefehler bei Datei 'PScore.dat':\nKein Platz auf dem Gerät"));
@@ -157,13 +156,7 @@ TEST(MessageBoxTest, IoErrorNamesFileAndReason) {
 
 TEST(MessageBoxTest, StartThatCannotGoOnShowsFehlerAndEndsWithStatusOne) {
   SeenBox seen;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
-    seen.title = box->windowTitle();
-    seen.text = box->text();
-    box->buttons()[0]->click();
-  });
+  SeeNextBox(seen, [](QMessageBox& box) { box.buttons()[0]->click(); });
   const int status =
       RunOrReportStartFailure([]() -> int { throw std::runtime_error("Das Bild Ring.bmp ist nicht lesbar."); });
   EXPECT_EQ(status, 1);

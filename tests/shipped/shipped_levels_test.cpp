@@ -56,6 +56,17 @@ class PlayingView : public GameView, public ResultView {
   GameState& state_;
 };
 
+// The shipped level file and its solutions file, one solution a level.
+void ReadShippedSet(LevelTable& levels, std::optional<std::vector<std::vector<levelgen::SolutionMove>>>& solutions) {
+  ASSERT_EQ(ReadLevelFile(kDataDir / "prism.dat", levels, false).status, LevelFileReport::Status::Loaded);
+  std::ifstream in(kDataDir / levelgen::kSolutionsFileName);
+  std::stringstream text;
+  text << in.rdbuf();
+  solutions = levelgen::ParseSolutions(text.str());
+  ASSERT_TRUE(solutions.has_value());
+  ASSERT_EQ(solutions->size(), levels.count);
+}
+
 int ClickX(CellIndex cell) { return 45 + 40 * ColumnOf(cell) + 20; }
 int ClickY(CellIndex cell) { return 45 + 40 * RowOf(cell) + 20; }
 
@@ -63,13 +74,8 @@ int ClickY(CellIndex cell) { return 45 + 40 * RowOf(cell) + 20; }
 // falls to its solution in the first attempt, and the last ends the game.
 TEST(ShippedLevels, EveryLevelIsWonWithItsSolutionThroughTheGame) {
   LevelTable levels;
-  ASSERT_EQ(ReadLevelFile(kDataDir / "prism.dat", levels, false).status, LevelFileReport::Status::Loaded);
-  std::ifstream in(kDataDir / levelgen::kSolutionsFileName);
-  std::stringstream text;
-  text << in.rdbuf();
-  const auto solutions = levelgen::ParseSolutions(text.str());
-  ASSERT_TRUE(solutions.has_value());
-  ASSERT_EQ(solutions->size(), levels.count);
+  std::optional<std::vector<std::vector<levelgen::SolutionMove>>> solutions;
+  ASSERT_NO_FATAL_FAILURE(ReadShippedSet(levels, solutions));
   ASSERT_GE(levels.count, 30);
 
   GameState state;
@@ -105,13 +111,8 @@ TEST(ShippedLevels, EveryLevelIsWonWithItsSolutionThroughTheGame) {
 TEST(ShippedLevels, EverySolutionIsAShortestOne) {
   constexpr std::uint64_t kNodesPerLevel = 100000;
   LevelTable levels;
-  ASSERT_EQ(ReadLevelFile(kDataDir / "prism.dat", levels, false).status, LevelFileReport::Status::Loaded);
-  std::ifstream in(kDataDir / levelgen::kSolutionsFileName);
-  std::stringstream text;
-  text << in.rdbuf();
-  const auto solutions = levelgen::ParseSolutions(text.str());
-  ASSERT_TRUE(solutions.has_value());
-  ASSERT_EQ(solutions->size(), levels.count);
+  std::optional<std::vector<std::vector<levelgen::SolutionMove>>> solutions;
+  ASSERT_NO_FATAL_FAILURE(ReadShippedSet(levels, solutions));
 
   int proved = 0;
   for (int level = 1; level <= levels.count; ++level) {
