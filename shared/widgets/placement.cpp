@@ -40,8 +40,10 @@ const QWidget* FramedSibling(const QWidget* window) {
 // Once a window manager has framed `window`, brings the frame's top-left
 // corner to `corner(window)` and keeps it there while the window manager is
 // still placing the window; as soon as it stands there, the window is the
-// user's to move. Driven by the window's own move and resize events, so a
-// desktop without a window manager, where no frame ever comes, costs nothing.
+// user's to move. Driven by the window's own events: a window manager that
+// frames a window without moving it sends no move event, but the window is
+// exposed and painted afterwards. A desktop without a window manager, where
+// no frame ever comes, costs nothing.
 class FrameSettler final : public QObject {
  public:
   FrameSettler(QWidget* window, std::function<QPoint(const QWidget*)> corner)
@@ -52,25 +54,16 @@ class FrameSettler final : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != window_) return false;
-    switch (event->type()) {
-      case QEvent::Hide:
+    if (event->type() == QEvent::Hide) {
+      Finish();
+    } else if (IsFramed(window_)) {
+      const QPoint wanted = corner_(window_);
+      if (window_->frameGeometry().topLeft() == wanted || corrections_ == kMaxCorrections) {
         Finish();
-        break;
-      case QEvent::Move:
-      case QEvent::Resize:
-      case QEvent::Show:
-        if (IsFramed(window_)) {
-          const QPoint wanted = corner_(window_);
-          if (window_->frameGeometry().topLeft() == wanted || corrections_ == kMaxCorrections) {
-            Finish();
-          } else {
-            ++corrections_;
-            window_->move(wanted);  // framed: the widget knows the frame's offset
-          }
-        }
-        break;
-      default:
-        break;
+      } else {
+        ++corrections_;
+        window_->move(wanted);  // framed: the widget knows the frame's offset
+      }
     }
     return false;
   }
