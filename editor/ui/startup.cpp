@@ -33,7 +33,7 @@ int RunEditor(QApplication& app) {
   QApplication::setApplicationName("Prismatika Editor");
   return RunOrReportStartFailure([] {
     const Pictures& pictures = LoadPictures();
-    QApplication::setWindowIcon(pictures.editorIcon);
+    QApplication::setWindowIcon(EditorWindowIcon());
     StartupMilestone("pictures loaded");
 
     // Program-wide, as the windows live for the whole run.

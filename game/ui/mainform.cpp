@@ -72,7 +72,7 @@ TMainform::TMainform(GameState& state, const Pictures& pictures)
   setFixedSize(kClientSize);
   FillBackground(this, Qt::black);
   setFont(ClassicFont("MS Sans Serif", 8, FontUnit::Points, false));
-  setWindowIcon(pictures.gameIcon);
+  setWindowIcon(GameWindowIcon());
 
   infoBoxDlg_.ProgramName = "Prismatika";
   infoBoxDlg_.Version = kGameProgram.version;

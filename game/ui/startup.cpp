@@ -79,7 +79,7 @@ int RunGame(QApplication& app) {
   QApplication::setApplicationName("Prismatika");
   return RunOrReportStartFailure([] {
     const Pictures& pictures = LoadPictures();
-    QApplication::setWindowIcon(pictures.gameIcon);
+    QApplication::setWindowIcon(GameWindowIcon());
     StartupMilestone("pictures loaded");
 
     // Program-wide, as the windows live for the whole run.

@@ -88,12 +88,20 @@ Pictures ReadAll() {
   p.eraseGlyphDisabled = glyph.copy(16, 0, 16, 16);
   p.gameIconImage = IconImage(QStringLiteral("PrismIcon.ico"));
   p.editorIconImage = IconImage(QStringLiteral("PEditIcon.ico"));
-  p.gameIcon = WindowIcon(p.gameIconImage, QStringLiteral("prismatika"));
-  p.editorIcon = WindowIcon(p.editorIconImage, QStringLiteral("prismatika-editor"));
   return p;
 }
 
 }  // namespace
+
+const QIcon& GameWindowIcon() {
+  static const QIcon icon = WindowIcon(LoadPictures().gameIconImage, QStringLiteral("prismatika"));
+  return icon;
+}
+
+const QIcon& EditorWindowIcon() {
+  static const QIcon icon = WindowIcon(LoadPictures().editorIconImage, QStringLiteral("prismatika-editor"));
+  return icon;
+}
 
 QByteArray AssetBytes(const QString& fileName) {
   // The assets are embedded uncompressed: read in place, not copied.

@@ -25,7 +25,6 @@ struct Pictures {
   QImage eraseGlyphEnabled;   // left cell, key made transparent (ARGB32)
   QImage eraseGlyphDisabled;  // right cell, key made transparent (ARGB32)
   QImage gameIconImage, editorIconImage;  // 32 x 32 ARGB32, from the 256-colour images
-  QIcon gameIcon, editorIcon;
   // The keyed pictures again with their opaque runs, for the board drawing.
   std::array<KeyedSprite, 13> keyedStones;  // [0] stays empty
   KeyedSprite keyedRing;
@@ -35,6 +34,11 @@ struct Pictures {
 // Loads on first use and keeps the pictures until the program ends. Throws
 // std::runtime_error naming the picture when one cannot be read.
 const Pictures& LoadPictures();
+
+// The window icons in every theme size, each made on first use: a program
+// decodes only its own, and none before it asks.
+const QIcon& GameWindowIcon();
+const QIcon& EditorWindowIcon();
 
 // One embedded bitmap by file name ("Farbe1.bmp"), as Format_RGB32; throws
 // std::runtime_error when it is missing or unreadable.

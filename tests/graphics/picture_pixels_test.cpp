@@ -377,9 +377,9 @@ TEST(Icons, ShowTheOrangeStoneAndTheEditorAddsItsLetter) {
   }
   EXPECT_EQ(P().gameIconImage.size(), QSize(32, 32));
   // The icon's pixmaps carry the masked corners as transparency, not stale memory.
-  for (const QIcon* icon : {&P().gameIcon, &P().editorIcon}) {
+  for (const QIcon* icon : {&GameWindowIcon(), &EditorWindowIcon()}) {
     const QImage drawn = icon->pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage& source = icon == &P().gameIcon ? P().gameIconImage : P().editorIconImage;
+    const QImage& source = icon == &GameWindowIcon() ? P().gameIconImage : P().editorIconImage;
     EXPECT_EQ(drawn, source.convertToFormat(QImage::Format_ARGB32));
     EXPECT_EQ(qAlpha(drawn.pixel(0, 0)), 0);
   }

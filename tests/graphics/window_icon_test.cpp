@@ -13,7 +13,7 @@ namespace {
 // Docks and task switchers ask for large icons; each size must be one drawn
 // for it, not the 32-pixel picture blown up.
 TEST(WindowIcon, OffersEveryThemeSizeDrawnForIt) {
-  for (const QIcon* icon : {&LoadPictures().gameIcon, &LoadPictures().editorIcon}) {
+  for (const QIcon* icon : {&GameWindowIcon(), &EditorWindowIcon()}) {
     const QList<QSize> sizes = icon->availableSizes();
     for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
       EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
@@ -26,8 +26,8 @@ TEST(WindowIcon, OffersEveryThemeSizeDrawnForIt) {
 }
 
 TEST(WindowIcon, LargeSizesAreTheThemePictures) {
-  for (const auto& [icon, name] : {std::pair{&LoadPictures().gameIcon, "prismatika"},
-                                   std::pair{&LoadPictures().editorIcon, "prismatika-editor"}}) {
+  for (const auto& [icon, name] : {std::pair{&GameWindowIcon(), "prismatika"},
+                                   std::pair{&EditorWindowIcon(), "prismatika-editor"}}) {
     for (const int side : {48, 256}) {
       QImage theme;
       ASSERT_TRUE(theme.loadFromData(AssetBytes(QStringLiteral("icons/%1-%2.png").arg(name).arg(side)), "PNG"));
