@@ -12,25 +12,12 @@
 #include <vector>
 
 #include "core/levelfile.h"
+#include "temp_dir.h"
 
 namespace prism {
 namespace {
 
-class Folder {
- public:
-  Folder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "prism-bench-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~Folder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  std::filesystem::path operator/(const char* name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
+using Folder = testing_support::TempDir;
 
 void Read(benchmark::State& state, const std::filesystem::path& file) {
   LevelTable table;
