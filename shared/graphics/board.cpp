@@ -70,11 +70,31 @@ void ShowRing(QImage& board, const Pictures& pictures, const MoveState& state) {
 
 namespace {
 
-// Background and stones composed row by row: each row of the background in
-// one copy, then the opaque runs of the row's stones over it, all while the
-// row is in the cache. Only for the usual case: 32-bit board and background,
-// 40 x 40 stones.
-bool ComposeBoard(QImage& board, const QImage& hintergrund, const Pictures& pictures, const Layout& current) {
+// Copies a run of n >= 1 pixels in blocks of eight, the last block
+// overlapping the one before; shorter runs pixel by pixel. Eight pixels are one
+// 32-byte register where the processor has them (see ComposeBoard).
+inline void CopyRun(QRgb* out, const QRgb* in, int n) {
+  using Pixels8 = std::uint32_t __attribute__((vector_size(32)));
+  const auto copy8 = [](QRgb* to, const QRgb* from) {
+    Pixels8 chunk;
+    __builtin_memcpy(&chunk, from, sizeof chunk);
+    __builtin_memcpy(to, &chunk, sizeof chunk);
+  };
+  if (n < 8) {
+    CopyPixels(out, in, n);
+    return;
+  }
+  for (int i = 0; i + 8 < n; i += 8) copy8(out + i, in + i);
+  copy8(out + n - 8, in + n - 8);
+}
+
+// Background and stones composed row by row, every pixel written once: from
+// the background up to a stone's opaque run, then the run, and so on. Only for
+// the usual case: 32-bit board and background, 40 x 40 stones. Built twice,
+// the processor choosing at load time: with 32-byte registers a stone's row is
+// four stores instead of eight, and the whole board costs little more than
+// copying the background.
+__attribute__((target_clones("avx2", "default"))) bool ComposeBoard(QImage& board, const QImage& hintergrund, const Pictures& pictures, const Layout& current) {
   if (hintergrund.format() != QImage::Format_RGB32 || hintergrund.width() != kBoardPixels ||
       hintergrund.height() != kBoardPixels)
     return false;
@@ -102,14 +122,20 @@ bool ComposeBoard(QImage& board, const QImage& hintergrund, const Pictures& pict
       const qsizetype y = kBoardOrigin + row * kCellPixels + spriteRow;
       QRgb* const out = outBase + y * stride;
       const QRgb* const ground = groundBase + y * stride;
-      std::memcpy(out, ground, kBoardPixels * sizeof(QRgb));
+      int done = 0;
       for (int column = 0; column < kBoardSide; ++column) {
         const KeyedSprite* stone = stones[static_cast<std::size_t>(column)];
         if (!stone) continue;
+        const int cellLeft = kBoardOrigin + kCellPixels * column;
         const QRgb* in = stone->Row(spriteRow);
-        QRgb* cell = out + kBoardOrigin + kCellPixels * column;
-        for (const KeyedSprite::Run& run : stone->Runs(spriteRow)) CopyPixels(cell + run.left, in + run.left, run.width);
+        for (const KeyedSprite::Run& run : stone->Runs(spriteRow)) {
+          const int left = cellLeft + run.left;
+          if (left > done) CopyRun(out + done, ground + done, left - done);
+          CopyRun(out + left, in + run.left, run.width);
+          done = left + run.width;
+        }
       }
+      if (done < kBoardPixels) CopyRun(out + done, ground + done, kBoardPixels - done);
     }
   }
   return true;

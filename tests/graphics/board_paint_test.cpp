@@ -43,6 +43,31 @@ TEST_F(BoardPaintTest, EveryCellShowsItsStoneAndRingsComeLast) {
   EXPECT_EQ(fromRgb888, board);
 }
 
+// Stones with holes, rows without any opaque pixel and runs touching the
+// cell's edges: the board drawn row by row still equals stone-by-stone drawing.
+TEST_F(BoardPaintTest, StonesWithHolesAndEmptyRowsComposeLikeKeyedDrawing) {
+  Pictures holed = pictures;
+  QImage stone(40, 40, QImage::Format_RGB32);
+  const QRgb key = qRgb(0, 0, 255);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const bool opaque = y % 7 != 3 && (x < 3 || (x >= 10 && x < 12) || (x >= 20 && x < 37) || x == 39);
+      stone.setPixel(x, y, opaque && y != 39 ? qRgb(x * 6, y * 6, 17) : key);
+    }
+  holed.keyedStones[5] = KeyedSprite(stone);
+  Layout layout;
+  for (CellIndex cell = 1; cell <= kCellCount; ++cell) layout[cell] = static_cast<StoneKind>(cell % 3 == 0 ? 5 : cell % 13);
+  QImage board(450, 450, QImage::Format_RGB32);
+  PaintBoardStones(board, background32, holed, layout);
+
+  QImage expected = background32;
+  for (CellIndex cell = 1; cell <= kCellCount; ++cell) {
+    const StoneKind kind = layout[cell];
+    if (kind >= 1 && kind <= 12) DrawKeyed(expected, CellCorner(cell).x(), CellCorner(cell).y(), holed.keyedStones[kind].image());
+  }
+  EXPECT_EQ(board, expected);
+}
+
 TEST_F(BoardPaintTest, HintergrundHoldsTheDecodedBackground) {
   EXPECT_EQ(background32.format(), QImage::Format_RGB32);
   EXPECT_EQ(background32, background.convertToFormat(QImage::Format_RGB32));
