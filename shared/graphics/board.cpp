@@ -39,7 +39,7 @@ void CopyBackground(QImage& board, const QImage& hintergrund) {
 }  // namespace
 
 QImage MakeHintergrund() {
-  QImage hintergrund = DecodeBackground().convertToFormat(QImage::Format_RGB32);
+  QImage hintergrund = DecodeBackground(QImage::Format_RGB32);
   StartupMilestone("background decoded");
   return hintergrund;
 }

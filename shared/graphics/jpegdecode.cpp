@@ -30,7 +30,8 @@ void KeepWarning(j_common_ptr info, int level) {
 }
 
 // Kept free of objects with destructors: libjpeg leaves it by longjmp on errors.
-bool DecodeInto(const unsigned char* data, unsigned long size, int width, int height, QImage* out, char* message) {
+bool DecodeInto(const unsigned char* data, unsigned long size, int width, int height, bool rgb32, QImage* out,
+                char* message) {
   jpeg_decompress_struct info;
   ErrorManager errors;
   info.err = jpeg_std_error(&errors.base);
@@ -53,16 +54,19 @@ bool DecodeInto(const unsigned char* data, unsigned long size, int width, int he
     jpeg_destroy_decompress(&info);
     return false;
   }
-  info.out_color_space = JCS_RGB;
+  // Format_RGB32 is B, G, R, 255 in memory; libjpeg-turbo writes that order
+  // itself, so the picture needs no second pass.
+  info.out_color_space = rgb32 ? JCS_EXT_BGRA : JCS_RGB;
   info.dct_method = JDCT_ISLOW;
   jpeg_start_decompress(&info);
   if (info.output_width != static_cast<JDIMENSION>(width) || info.output_height != static_cast<JDIMENSION>(height) ||
-      info.output_components != 3) {
+      info.output_components != (rgb32 ? 4 : 3)) {
     jpeg_destroy_decompress(&info);
     std::snprintf(message, JMSG_LENGTH_MAX, "Die Farben des Bildes sind nicht lesbar.");
     return false;
   }
-  *out = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
+  *out = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+                rgb32 ? QImage::Format_RGB32 : QImage::Format_RGB888);
   if (out->isNull()) {
     jpeg_destroy_decompress(&info);
     std::snprintf(message, JMSG_LENGTH_MAX, "Nicht genug Speicher.");
@@ -83,7 +87,7 @@ bool DecodeInto(const unsigned char* data, unsigned long size, int width, int he
 
 }  // namespace
 
-QImage DecodeJpeg(std::span<const std::byte> data, QSize expected, std::string* error) {
+QImage DecodeJpeg(std::span<const std::byte> data, QSize expected, std::string* error, QImage::Format format) {
   QImage image;
   char message[JMSG_LENGTH_MAX] = {};
   if (data.empty()) {
@@ -94,21 +98,25 @@ QImage DecodeJpeg(std::span<const std::byte> data, QSize expected, std::string* 
     if (error) *error = "Keine Bildgröße erwartet.";
     return {};
   }
+  if (format != QImage::Format_RGB888 && format != QImage::Format_RGB32) {
+    if (error) *error = "Dieses Pixelformat wird nicht geliefert.";
+    return {};
+  }
   if (!DecodeInto(reinterpret_cast<const unsigned char*>(data.data()), static_cast<unsigned long>(data.size()),
-                  expected.width(), expected.height(), &image, message)) {
+                  expected.width(), expected.height(), format == QImage::Format_RGB32, &image, message)) {
     if (error) *error = message;
     return {};
   }
   return image;
 }
 
-QImage DecodeBackground() {
+QImage DecodeBackground(QImage::Format format) {
   QFile file(QStringLiteral(":/assets/Original.jpg"));
   if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("Das Hintergrundbild fehlt im Programm.");
   const QByteArray bytes = file.readAll();
   std::string error;
   QImage image = DecodeJpeg(std::as_bytes(std::span(bytes.constData(), static_cast<std::size_t>(bytes.size()))),
-                            kBackgroundSize, &error);
+                            kBackgroundSize, &error, format);
   if (image.isNull()) throw std::runtime_error("Das Hintergrundbild ist nicht lesbar: " + error);
   return image;
 }

@@ -8,17 +8,20 @@
 
 namespace prism {
 
-// Decodes a JPEG of exactly `expected` pixels into Format_RGB888. Returns a
+// Decodes a JPEG of exactly `expected` pixels into `format`, Format_RGB888 or
+// Format_RGB32 (straight from the decoder, no conversion pass). Returns a
 // null image for data that is not a complete, readable JPEG of that size,
 // and then sets *error (when given) to the reason. The size is checked on
 // the header, before anything is decoded or buffered, so a small file that
 // declares a huge picture costs nothing.
-QImage DecodeJpeg(std::span<const std::byte> data, QSize expected, std::string* error = nullptr);
+QImage DecodeJpeg(std::span<const std::byte> data, QSize expected, std::string* error = nullptr,
+                  QImage::Format format = QImage::Format_RGB888);
 
 inline constexpr QSize kBackgroundSize{450, 450};
 
-// The board background: the embedded Original.jpg, decoded to 450 x 450 RGB888.
-// Throws std::runtime_error (German words) when the embedded picture cannot be read.
-QImage DecodeBackground();
+// The board background: the embedded Original.jpg, decoded to 450 x 450 in
+// `format` (RGB888 or RGB32). Throws std::runtime_error (German words) when
+// the embedded picture cannot be read.
+QImage DecodeBackground(QImage::Format format = QImage::Format_RGB888);
 
 }  // namespace prism

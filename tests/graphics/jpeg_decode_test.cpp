@@ -29,6 +29,25 @@ TEST(Background, DecodesTo450x450Rgb888) {
   EXPECT_EQ(background.format(), QImage::Format_RGB888);
 }
 
+// Decoded straight to 32 bits, every pixel is the 24-bit one, fully opaque;
+// damaged data fails the same way, and other formats are refused.
+TEST(DecodeJpeg, Rgb32IsTheRgb888PictureOpaque) {
+  const QImage rgb888 = DecodeBackground();
+  const QImage rgb32 = DecodeBackground(QImage::Format_RGB32);
+  ASSERT_EQ(rgb32.format(), QImage::Format_RGB32);
+  EXPECT_EQ(rgb32, rgb888.convertToFormat(QImage::Format_RGB32));
+  for (int y = 0; y < rgb32.height(); ++y)
+    for (int x = 0; x < rgb32.width(); ++x) ASSERT_EQ(qAlpha(rgb32.pixel(x, y)), 255) << x << "," << y;
+
+  const QByteArray good = AssetFile("Original.jpg");
+  std::string error;
+  EXPECT_TRUE(DecodeJpeg(Bytes(good.left(good.size() / 2)), kBackgroundSize, &error, QImage::Format_RGB32).isNull());
+  EXPECT_FALSE(error.empty());
+  error.clear();
+  EXPECT_TRUE(DecodeJpeg(Bytes(good), kBackgroundSize, &error, QImage::Format_ARGB32).isNull());
+  EXPECT_FALSE(error.empty());
+}
+
 TEST(Background, HasFrameEdgeAndBrighteningPlasterField) {
   const QImage background = DecodeBackground();
   const Mean frame = MeanOver(background, 0, 0, 449, 20);
