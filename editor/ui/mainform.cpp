@@ -62,7 +62,6 @@ TMainform::TMainform(EditorState& state, const Pictures& pictures, bool startedF
   setFixedSize(kClientSize);
   FillBackground(this, Qt::black);
   setFont(ClassicFont("MS Sans Serif", 11, FontUnit::Pixels, false));
-  setWindowIcon(EditorWindowIcon());
   infoBoxDlg_.ProgramName = "Prismatika Editor";
   infoBoxDlg_.Version = kEditorProgram.version;
 

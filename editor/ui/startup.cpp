@@ -4,6 +4,7 @@
 
 #include "core/filesystem.h"
 #include "shared/dialogs/classicfonts.h"
+#include "shared/dialogs/desktopwindow.h"
 #include "shared/dialogs/messagebox.h"
 #include "shared/dialogs/translation.h"
 #include "shared/graphics/pictures.h"
@@ -33,7 +34,6 @@ int RunEditor(QApplication& app) {
   QApplication::setApplicationName("Prismatika Editor");
   return RunOrReportStartFailure([] {
     const Pictures& pictures = LoadPictures();
-    QApplication::setWindowIcon(EditorWindowIcon());
     StartupMilestone("pictures loaded");
 
     // Program-wide, as the windows live for the whole run.
@@ -42,9 +42,7 @@ int RunEditor(QApplication& app) {
     const auto directory = std::filesystem::current_path(noDirectory);
     EditorWindows windows(state, pictures, !noDirectory && IsOnOpticalDisc(directory));
     StartupMilestone("windows built");
-    windows.mainform.show();
-    TraceFirstPaint(windows.mainform.windowHandle());
-    windows.mainform.activateWindow();
+    ShowMainWindow(windows.mainform, EditorWindowIcon);
     return QApplication::exec();
   });
 }

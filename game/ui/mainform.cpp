@@ -72,7 +72,6 @@ TMainform::TMainform(GameState& state, const Pictures& pictures)
   setFixedSize(kClientSize);
   FillBackground(this, Qt::black);
   setFont(ClassicFont("MS Sans Serif", 8, FontUnit::Points, false));
-  setWindowIcon(GameWindowIcon());
 
   infoBoxDlg_.ProgramName = "Prismatika";
   infoBoxDlg_.Version = kGameProgram.version;

@@ -5,6 +5,7 @@
 #include "core/levelfile.h"
 #include "game/rules/startedfromcdrom.h"
 #include "shared/dialogs/classicfonts.h"
+#include "shared/dialogs/desktopwindow.h"
 #include "shared/dialogs/messagebox.h"
 #include "shared/dialogs/translation.h"
 #include "shared/graphics/pictures.h"
@@ -79,7 +80,6 @@ int RunGame(QApplication& app) {
   QApplication::setApplicationName("Prismatika");
   return RunOrReportStartFailure([] {
     const Pictures& pictures = LoadPictures();
-    QApplication::setWindowIcon(GameWindowIcon());
     StartupMilestone("pictures loaded");
 
     // Program-wide, as the windows live for the whole run.
@@ -87,10 +87,7 @@ int RunGame(QApplication& app) {
     GameWindows windows(state, pictures, DetectStartedFromCdRom());
     if (!windows.LevelsLoaded()) return 1;
     StartupMilestone("windows built");
-    windows.mainform.show();
-    TraceFirstPaint(windows.mainform.windowHandle());
-    // Keys such as Alt+N must work at once, also where no window manager gives the focus.
-    windows.mainform.activateWindow();
+    ShowMainWindow(windows.mainform, GameWindowIcon);
     return QApplication::exec();
   });
 }

@@ -1,7 +1,12 @@
 #include "desktopwindow.h"
 
+#include <QApplication>
+#include <QIcon>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QWidget>
+
+#include "shared/trace/startuptrace.h"
 
 namespace prism {
 
@@ -11,6 +16,16 @@ void EnterPressesFocusedButton(QWidget* window) {
   // An auto-default button clicks itself on Enter while it has the focus and,
   // in a dialog, stands in for the default button only as long as it does.
   for (QPushButton* button : window->findChildren<QPushButton*>()) button->setAutoDefault(true);
+}
+
+void ShowMainWindow(QWidget& window, const std::function<const QIcon&()>& icon) {
+  window.show();
+  QWindow* const handle = window.windowHandle();
+  TraceFirstPaint(handle);
+  // Every window of the program takes the program's icon, the dialogs made later too.
+  AfterFirstPaint(handle, [icon] { QApplication::setWindowIcon(icon()); }, 1000);
+  // Keys such as Alt+N must work at once, also where no window manager gives the focus.
+  window.activateWindow();
 }
 
 }  // namespace prism

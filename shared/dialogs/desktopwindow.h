@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+class QIcon;
 class QShowEvent;
 class QWidget;
 
@@ -17,5 +20,10 @@ bool IsNewShowing(const QShowEvent* event);
 // windows alike; a dialog's default button takes Enter again as soon as the
 // focus leaves the other button. Call once the window's buttons exist.
 void EnterPressesFocusedButton(QWidget* window);
+
+// Shows a program's main window at start-up, with the keyboard focus. The
+// program's icon in all its sizes goes to the desktop only once the window's
+// first picture stands: made and sent before, it would delay that picture.
+void ShowMainWindow(QWidget& window, const std::function<const QIcon&()>& icon);
 
 }  // namespace prism

@@ -3,12 +3,17 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace prism {
 namespace {
@@ -52,26 +57,52 @@ double StartMs() {
   return NowMs(CLOCK_MONOTONIC);
 }
 
+// One per window: the first expose or update the window handles while on the
+// screen runs every waiting call, after the window has painted and flushed.
 class FirstPaintWatch : public QObject {
  public:
-  explicit FirstPaintWatch(QObject* parent) : QObject(parent) {}
+  explicit FirstPaintWatch(QWindow* window) : QObject(window) { window->installEventFilter(this); }
+
+  static FirstPaintWatch& Of(QWindow* window) {
+    auto* watch = window->findChild<FirstPaintWatch*>(QString(), Qt::FindDirectChildrenOnly);
+    return watch ? *watch : *new FirstPaintWatch(window);
+  }
+
+  void Add(std::function<void()> then, int latestMs) {
+    const auto id = nextId_++;
+    waiting_.push_back({id, std::move(then)});
+    if (latestMs >= 0) QTimer::singleShot(latestMs, this, [this, id] { RunOne(id); });
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Expose && event->type() != QEvent::UpdateRequest) return false;
     auto* window = static_cast<QWindow*>(watched);
-    // Let the window paint and flush first, then note the time.
+    // Let the window paint and flush first.
     watched->removeEventFilter(this);
     watched->event(event);
-    if (window->isExposed()) {
-      StartupMilestone("first paint");
-      if (TraceMode() == Mode::Quit) QCoreApplication::exit(0);
-      deleteLater();
-    } else {
+    if (!window->isExposed()) {
       watched->installEventFilter(this);
+      return true;
     }
+    const auto waiting = std::move(waiting_);
+    waiting_.clear();
+    for (const auto& [id, then] : waiting) then();
+    deleteLater();
     return true;  // delivered above
   }
+
+ private:
+  void RunOne(std::uint64_t id) {
+    const auto it = std::find_if(waiting_.begin(), waiting_.end(), [id](const auto& entry) { return entry.first == id; });
+    if (it == waiting_.end()) return;
+    const auto then = std::move(it->second);
+    waiting_.erase(it);
+    then();
+  }
+
+  std::vector<std::pair<std::uint64_t, std::function<void()>>> waiting_;
+  std::uint64_t nextId_ = 0;
 };
 
 }  // namespace
@@ -89,7 +120,15 @@ void StartupMilestone(const char* milestone) {
 
 void TraceFirstPaint(QWindow* window) {
   if (TraceMode() == Mode::Off || !window) return;
-  window->installEventFilter(new FirstPaintWatch(window));
+  AfterFirstPaint(window, [] {
+    StartupMilestone("first paint");
+    if (TraceMode() == Mode::Quit) QCoreApplication::exit(0);
+  });
+}
+
+void AfterFirstPaint(QWindow* window, std::function<void()> then, int latestMs) {
+  if (!window) return;
+  FirstPaintWatch::Of(window).Add(std::move(then), latestMs);
 }
 
 }  // namespace prism

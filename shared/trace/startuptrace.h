@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QWindow;
 
 namespace prism {
@@ -21,5 +23,12 @@ void StartupMilestone(const char* milestone);
 // Marks "first paint" once `window` has handled its first expose or update
 // while on the screen: a widget window paints and flushes within that event.
 void TraceFirstPaint(QWindow* window);
+
+// Runs `then` once, right after `window` has first painted on the screen, so
+// that work the first picture does not need waits until it stands. With
+// `latestMs` >= 0 it runs after that long at the latest, for a window that is
+// not exposed (started minimised). Calls for one window run in their order;
+// make them before the window first shows.
+void AfterFirstPaint(QWindow* window, std::function<void()> then, int latestMs = -1);
 
 }  // namespace prism
