@@ -39,7 +39,8 @@ void CopyBackground(QImage& board, const QImage& hintergrund) {
 }  // namespace
 
 QImage MakeHintergrund() {
-  QImage hintergrund = DecodeBackground(QImage::Format_RGB32);
+  QImage hintergrund = TakeBackgroundPreparedAhead();
+  if (hintergrund.isNull()) hintergrund = DecodeBackground(QImage::Format_RGB32);
   StartupMilestone("background decoded");
   return hintergrund;
 }

@@ -1,6 +1,5 @@
 #include "shared/graphics/jpegdecode.h"
 
-#include <QFile>
 #include <csetjmp>
 #include <cstdio>
 #include <stdexcept>
@@ -107,17 +106,6 @@ QImage DecodeJpeg(std::span<const std::byte> data, QSize expected, std::string* 
     if (error) *error = message;
     return {};
   }
-  return image;
-}
-
-QImage DecodeBackground(QImage::Format format) {
-  QFile file(QStringLiteral(":/assets/Original.jpg"));
-  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("Das Hintergrundbild fehlt im Programm.");
-  const QByteArray bytes = file.readAll();
-  std::string error;
-  QImage image = DecodeJpeg(std::as_bytes(std::span(bytes.constData(), static_cast<std::size_t>(bytes.size()))),
-                            kBackgroundSize, &error, format);
-  if (image.isNull()) throw std::runtime_error("Das Hintergrundbild ist nicht lesbar: " + error);
   return image;
 }
 

@@ -19,9 +19,4 @@ QImage DecodeJpeg(std::span<const std::byte> data, QSize expected, std::string* 
 
 inline constexpr QSize kBackgroundSize{450, 450};
 
-// The board background: the embedded Original.jpg, decoded to 450 x 450 in
-// `format` (RGB888 or RGB32). Throws std::runtime_error (German words) when
-// the embedded picture cannot be read.
-QImage DecodeBackground(QImage::Format format = QImage::Format_RGB888);
-
 }  // namespace prism

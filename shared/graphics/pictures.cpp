@@ -1,8 +1,10 @@
 #include "shared/graphics/pictures.h"
 
-#include <QFile>
 #include <QResource>
+#include <QThread>
 #include <cstring>
+#include <exception>
+#include <future>
 #include <stdexcept>
 
 #include "shared/graphics/iconimage.h"
@@ -108,9 +110,24 @@ QByteArray AssetBytes(const QString& fileName) {
   const QResource resource(QStringLiteral(":/assets/") + fileName);
   if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.data())
     return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), static_cast<qsizetype>(resource.size()));
-  QFile file(QStringLiteral(":/assets/") + fileName);
-  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("Das Bild " + fileName.toStdString() + " fehlt im Programm.");
-  return file.readAll();
+  // No QFile here: the pictures may be read on a thread that Qt knows nothing of.
+  QByteArray bytes = resource.isValid() ? resource.uncompressedData() : QByteArray();
+  if (bytes.isEmpty()) throw std::runtime_error("Das Bild " + fileName.toStdString() + " fehlt im Programm.");
+  return bytes;
+}
+
+QImage DecodeBackground(QImage::Format format) {
+  QByteArray bytes;
+  try {
+    bytes = AssetBytes(QStringLiteral("Original.jpg"));
+  } catch (const std::runtime_error&) {
+    throw std::runtime_error("Das Hintergrundbild fehlt im Programm.");
+  }
+  std::string error;
+  QImage image = DecodeJpeg(std::as_bytes(std::span(bytes.constData(), static_cast<std::size_t>(bytes.size()))),
+                            kBackgroundSize, &error, format);
+  if (image.isNull()) throw std::runtime_error("Das Hintergrundbild ist nicht lesbar: " + error);
+  return image;
 }
 
 QImage DecodeBitmap(const QByteArray& bytes) {
@@ -129,6 +146,35 @@ QImage LoadPicture(const QString& fileName) {
 const Pictures& LoadPictures() {
   static const Pictures pictures = ReadAll();
   return pictures;
+}
+
+namespace {
+
+std::future<QImage>& BackgroundAhead() {
+  static std::future<QImage> background;
+  return background;
+}
+
+}  // namespace
+
+void PreparePicturesAhead() {
+  // Qt takes the first thread that asks for its thread data as the main one.
+  QThread::currentThread();
+  BackgroundAhead() = std::async(std::launch::async, []() -> QImage {
+    // The pictures first: the program needs them before the background.
+    // Failures are left for the program's own calls, which report them.
+    try {
+      LoadPictures();
+      return DecodeBackground(QImage::Format_RGB32);
+    } catch (const std::exception&) {
+      return {};
+    }
+  });
+}
+
+QImage TakeBackgroundPreparedAhead() {
+  std::future<QImage>& background = BackgroundAhead();
+  return background.valid() ? background.get() : QImage();
 }
 
 }  // namespace prism

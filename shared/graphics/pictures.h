@@ -35,10 +35,26 @@ struct Pictures {
 // std::runtime_error naming the picture when one cannot be read.
 const Pictures& LoadPictures();
 
+// Starts reading the pictures and decoding the background on a second thread,
+// for a program to call before it connects to the display, which keeps the
+// first thread waiting anyway. LoadPictures() and MakeHintergrund() then take
+// what it made, waiting for it when it is not done yet; a picture it could not
+// read is read again there, and reported.
+void PreparePicturesAhead();
+
+// The background PreparePicturesAhead() decoded into Format_RGB32, once; null
+// when nothing was prepared or the decoding failed.
+QImage TakeBackgroundPreparedAhead();
+
 // The window icons in every theme size, each made on first use: a program
 // decodes only its own, and none before it asks.
 const QIcon& GameWindowIcon();
 const QIcon& EditorWindowIcon();
+
+// The board background: the embedded Original.jpg, decoded to 450 x 450 in
+// `format` (RGB888 or RGB32). Throws std::runtime_error (German words) when
+// the embedded picture cannot be read.
+QImage DecodeBackground(QImage::Format format = QImage::Format_RGB888);
 
 // One embedded bitmap by file name ("Farbe1.bmp"), as Format_RGB32; throws
 // std::runtime_error when it is missing or unreadable.

@@ -4,6 +4,7 @@
 
 #include "asset_support.h"
 #include "shared/graphics/jpegdecode.h"
+#include "shared/graphics/pictures.h"
 
 namespace prism::testing_support {
 namespace {
