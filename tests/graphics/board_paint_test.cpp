@@ -73,6 +73,23 @@ TEST_F(BoardPaintTest, HintergrundHoldsTheDecodedBackground) {
   EXPECT_EQ(background32, background.convertToFormat(QImage::Format_RGB32));
 }
 
+// What the second thread decoded is the background as decoded on the spot,
+// handed over once; later boards decode their own.
+TEST_F(BoardPaintTest, BackgroundPreparedAheadIsTakenOnce) {
+  PreparePicturesAhead();
+  EXPECT_EQ(&LoadPictures(), &pictures);
+  const QImage prepared = TakeBackgroundPreparedAhead();
+  ASSERT_FALSE(prepared.isNull());
+  EXPECT_EQ(prepared.format(), QImage::Format_RGB32);
+  EXPECT_EQ(prepared, background32);
+  EXPECT_TRUE(TakeBackgroundPreparedAhead().isNull());
+
+  PreparePicturesAhead();
+  EXPECT_EQ(MakeHintergrund(), background32);
+  EXPECT_TRUE(TakeBackgroundPreparedAhead().isNull()) << "MakeHintergrund took it";
+  EXPECT_EQ(MakeHintergrund(), background32);
+}
+
 TEST_F(BoardPaintTest, CellCornersFollowTheBoardGeometry) {
   EXPECT_EQ(CellCorner(1), QPoint(45, 45));
   EXPECT_EQ(CellCorner(9), QPoint(365, 45));
