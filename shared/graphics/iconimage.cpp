@@ -3,6 +3,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <cstdint>
+#include <utility>
 
 namespace prism {
 namespace {
@@ -50,40 +51,42 @@ QImage DecodeEntry(std::span<const std::byte> image, int width, int height, int 
 
 class ImageIconEngine final : public QIconEngine {
  public:
-  explicit ImageIconEngine(QList<QImage> images) : images_(std::move(images)) {}
+  explicit ImageIconEngine(QList<IconPicture> pictures) : pictures_(std::move(pictures)) {}
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
-    painter->drawImage(rect, Best(rect.size()));
+    painter->drawImage(rect, Best(rect.size()).make());
   }
   // The base class paints into an uninitialised pixmap, so the transparent
   // corners would show whatever memory held before.
   QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
-    const QImage& image = Best(size);
+    const IconPicture& best = Best(size);
+    const QImage image = best.make();
     if (size == image.size()) return QPixmap::fromImage(image);
     return QPixmap::fromImage(image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
   }
-  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return Best(size).size().boundedTo(size); }
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return Best(size).size.boundedTo(size); }
   QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
     QList<QSize> sizes;
-    for (const QImage& image : images_) sizes.append(image.size());
+    for (const IconPicture& picture : pictures_) sizes.append(picture.size);
     return sizes;
   }
-  QIconEngine* clone() const override { return new ImageIconEngine(images_); }
+  QIconEngine* clone() const override { return new ImageIconEngine(pictures_); }
 
  private:
   // The exact size, else the smallest larger one, else the largest there is.
-  const QImage& Best(const QSize& size) const {
-    const QImage* best = &images_.front();
-    for (const QImage& image : images_) {
-      const bool fits = image.width() >= size.width() && image.height() >= size.height();
-      const bool bestFits = best->width() >= size.width() && best->height() >= size.height();
-      if (image.size() == size) return image;
-      if (fits ? (!bestFits || image.width() < best->width()) : (!bestFits && image.width() > best->width()))
-        best = &image;
+  const IconPicture& Best(const QSize& size) const {
+    const IconPicture* best = &pictures_.front();
+    for (const IconPicture& picture : pictures_) {
+      const QSize& side = picture.size;
+      const bool fits = side.width() >= size.width() && side.height() >= size.height();
+      const bool bestFits = best->size.width() >= size.width() && best->size.height() >= size.height();
+      if (side == size) return picture;
+      if (fits ? (!bestFits || side.width() < best->size.width()) : (!bestFits && side.width() > best->size.width()))
+        best = &picture;
     }
     return *best;
   }
 
-  QList<QImage> images_;
+  QList<IconPicture> pictures_;
 };
 
 }  // namespace
@@ -106,6 +109,12 @@ QImage DecodeIconImage(std::span<const std::byte> ico, int bitsPerPixel) {
 
 QIcon IconFromImage(const QImage& image) { return IconFromImages({image}); }
 
-QIcon IconFromImages(const QList<QImage>& images) { return QIcon(new ImageIconEngine(images)); }
+QIcon IconFromImages(const QList<QImage>& images) {
+  QList<IconPicture> pictures;
+  for (const QImage& image : images) pictures.append({image.size(), [image] { return image; }});
+  return IconFromPictures(std::move(pictures));
+}
+
+QIcon IconFromPictures(QList<IconPicture> pictures) { return QIcon(new ImageIconEngine(std::move(pictures))); }
 
 }  // namespace prism

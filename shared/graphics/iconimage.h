@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QList>
 #include <cstddef>
+#include <functional>
 #include <span>
 
 namespace prism {
@@ -20,5 +21,16 @@ QIcon IconFromImage(const QImage& image);
 // The same from images of several sizes; each size is drawn from the image
 // made for it, or else from the nearest larger one. At least one image.
 QIcon IconFromImages(const QList<QImage>& images);
+
+// One size of an icon, made each time it is asked for and not kept: a window
+// manager takes a window's icon once, while large pictures kept for the whole
+// run would cost memory for nothing.
+struct IconPicture {
+  QSize size;
+  std::function<QImage()> make;
+};
+
+// The same from pictures made on demand. At least one picture.
+QIcon IconFromPictures(QList<IconPicture> pictures);
 
 }  // namespace prism

@@ -6,6 +6,7 @@
 #include <exception>
 #include <future>
 #include <stdexcept>
+#include <utility>
 
 #include "shared/graphics/iconimage.h"
 
@@ -22,17 +23,36 @@ QImage IconImage(const QString& fileName) {
   return image;
 }
 
+// The size a PNG says it is, from its header; empty when it is no PNG.
+QSize PngSize(const QByteArray& png) {
+  static constexpr char kSignature[] = "\x89PNG\r\n\x1a\nxxxxIHDR";
+  if (png.size() < 24) return {};
+  for (int i = 0; i < 16; ++i)
+    if ((i < 8 || i >= 12) && png[i] != kSignature[i]) return {};
+  const auto big = [&png](int at) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) value = value << 8 | static_cast<uchar>(png[at + i]);
+    return static_cast<int>(value);
+  };
+  return {big(16), big(20)};
+}
+
 // The icon file's 32-pixel image, which the about box shows, together with the
 // theme's other sizes, so that docks and task switchers get a sharp picture.
+// The theme pictures are decoded only when the desktop asks for them.
 QIcon WindowIcon(const QImage& icon32, const QString& themeName) {
-  QList<QImage> images{icon32};
+  QList<IconPicture> pictures{{icon32.size(), [icon32] { return icon32; }}};
   for (const int side : {16, 22, 24, 48, 64, 128, 256}) {
-    QImage image;
-    if (!image.loadFromData(AssetBytes(QStringLiteral("icons/%1-%2.png").arg(themeName).arg(side)), "PNG"))
+    const QString name = QStringLiteral("icons/%1-%2.png").arg(themeName).arg(side);
+    if (PngSize(AssetBytes(name)) != QSize(side, side))
       throw std::runtime_error("Das Symbol " + themeName.toStdString() + " ist nicht lesbar.");
-    images.append(image.convertToFormat(QImage::Format_ARGB32));
+    pictures.append({QSize(side, side), [name] {
+                       QImage image;
+                       image.loadFromData(AssetBytes(name), "PNG");
+                       return image.convertToFormat(QImage::Format_ARGB32);
+                     }});
   }
-  return IconFromImages(images);
+  return IconFromPictures(std::move(pictures));
 }
 
 std::uint32_t Little(const uchar* at, int bytes) {

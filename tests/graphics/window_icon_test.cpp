@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "shared/graphics/iconimage.h"
 #include "shared/graphics/pictures.h"
 
 namespace prism {
@@ -37,6 +38,28 @@ TEST(WindowIcon, LargeSizesAreTheThemePictures) {
           << name << " " << side;
     }
   }
+}
+
+// The large sizes are made for the moment they are asked for, never before
+// and never kept, so that a running program holds none of them.
+TEST(WindowIcon, PicturesAreMadeOnlyWhenAskedForAndNotKept) {
+  int made16 = 0, made256 = 0;
+  const auto picture = [](int side, int& made) {
+    return IconPicture{QSize(side, side), [side, &made] {
+                         ++made;
+                         QImage image(side, side, QImage::Format_ARGB32);
+                         image.fill(Qt::green);
+                         return image;
+                       }};
+  };
+  const QIcon icon = IconFromPictures({picture(16, made16), picture(256, made256)});
+  EXPECT_EQ(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(256, 256)}));
+  EXPECT_EQ(made16 + made256, 0);
+  EXPECT_EQ(icon.pixmap(256, 256).size(), QSize(256, 256));
+  EXPECT_EQ(icon.pixmap(100, 100).size(), QSize(100, 100));  // the nearest larger, scaled down
+  EXPECT_EQ(made256, 2);
+  EXPECT_EQ(icon.pixmap(16, 16).size(), QSize(16, 16));
+  EXPECT_EQ(made16, 1);
 }
 
 }  // namespace
