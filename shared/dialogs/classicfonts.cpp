@@ -34,7 +34,8 @@ void InstallClassicLook() {
 }
 
 QFont ClassicFont(const QString& family, int size, FontUnit unit, bool bold) {
-  QFont font(family);
+  const QStringList substitutes = QFont::substitutes(family);
+  QFont font(substitutes.isEmpty() ? family : substitutes.front());
   if (unit == FontUnit::Pixels) {
     font.setPixelSize(size);
   } else {

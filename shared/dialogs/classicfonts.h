@@ -20,6 +20,8 @@ void InstallFontSubstitutions();
 // before the first window is made.
 void InstallClassicLook();
 
+// A font of a classic face, named by the face it is drawn with: a face Qt
+// must substitute costs a search for fallbacks in the whole font list.
 QFont ClassicFont(const QString& family, int size, FontUnit unit, bool bold);
 
 void ApplyClassicFont(QWidget* widget, const QString& family, int size, FontUnit unit, bool bold);
