@@ -61,7 +61,7 @@ int Tick(int ticks) {
   QTemporaryDir folder;
   if (!folder.isValid() || !CopyLevelFile(folder.path()) || !QDir::setCurrent(folder.path())) return 1;
   static GameState state;
-  GameWindows windows(state, LoadPictures(), false);
+  GameWindows windows(state, LoadPictures(PictureSet::Game), false);
   if (!windows.LevelsLoaded()) return 1;
   TMainform& mainform = windows.mainform;
   mainform.show();

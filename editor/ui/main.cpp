@@ -7,7 +7,7 @@
 int main(int argc, char** argv) {
   if (const auto status = prism::PrepareStart(argc, argv, prism::kEditorProgram)) return *status;
   // Decoded on a second core while Qt connects to the display.
-  prism::PreparePicturesAhead();
+  prism::PreparePicturesAhead(prism::PictureSet::Editor);
   QApplication app(argc, argv);
   return prism::editor::RunEditor(app);
 }

@@ -33,7 +33,7 @@ int RunEditor(QApplication& app) {
   StartupMilestone("fonts");
   QApplication::setApplicationName("Prismatika Editor");
   return RunOrReportStartFailure([] {
-    const Pictures& pictures = LoadPictures();
+    const Pictures& pictures = LoadPictures(PictureSet::Editor);
     StartupMilestone("pictures loaded");
 
     // Program-wide, as the windows live for the whole run.

@@ -79,7 +79,7 @@ int RunGame(QApplication& app) {
   StartupMilestone("fonts");
   QApplication::setApplicationName("Prismatika");
   return RunOrReportStartFailure([] {
-    const Pictures& pictures = LoadPictures();
+    const Pictures& pictures = LoadPictures(PictureSet::Game);
     StartupMilestone("pictures loaded");
 
     // Program-wide, as the windows live for the whole run.

@@ -88,7 +88,8 @@ QImage DecodeBmp24(const QByteArray& bytes) {
   return image;
 }
 
-Pictures ReadAll() {
+Pictures ReadAll(PictureSet set) {
+  const bool game = set != PictureSet::Editor, editor = set != PictureSet::Game;
   Pictures p;
   for (int kind = 1; kind <= 12; ++kind) p.stones[static_cast<std::size_t>(kind)] = LoadPicture(QStringLiteral("Farbe%1.bmp").arg(kind));
   p.ring = LoadPicture(QStringLiteral("Ring.bmp"));
@@ -96,32 +97,36 @@ Pictures ReadAll() {
   p.keyedRing = KeyedSprite(p.ring);
   p.klein = LoadPicture(QStringLiteral("Klein.bmp"));
   p.zahlen = LoadPicture(QStringLiteral("Zahlen.bmp"));
-  p.auswertung = LoadPicture(QStringLiteral("Auswertung.bmp"));
-  p.punktewertung = LoadPicture(QStringLiteral("Punktewertung.bmp"));
-  p.zielImage = LoadPicture(QStringLiteral("ZielImage.bmp"));
-  p.startImage = LoadPicture(QStringLiteral("StartImage.bmp"));
-  p.testImage = LoadPicture(QStringLiteral("TestImage.bmp"));
-  p.keyedZielImage = KeyedSprite(p.zielImage);
-  p.keyedStartImage = KeyedSprite(p.startImage);
-  p.keyedTestImage = KeyedSprite(p.testImage);
-  p.eraseGlyph = LoadPicture(QStringLiteral("EraseButton.bmp"));
-  const QImage glyph = KeyToAlpha(p.eraseGlyph);
-  p.eraseGlyphEnabled = glyph.copy(0, 0, 16, 16);
-  p.eraseGlyphDisabled = glyph.copy(16, 0, 16, 16);
-  p.gameIconImage = IconImage(QStringLiteral("PrismIcon.ico"));
-  p.editorIconImage = IconImage(QStringLiteral("PEditIcon.ico"));
+  if (game) {
+    p.auswertung = LoadPicture(QStringLiteral("Auswertung.bmp"));
+    p.punktewertung = LoadPicture(QStringLiteral("Punktewertung.bmp"));
+    p.eraseGlyph = LoadPicture(QStringLiteral("EraseButton.bmp"));
+    const QImage glyph = KeyToAlpha(p.eraseGlyph);
+    p.eraseGlyphEnabled = glyph.copy(0, 0, 16, 16);
+    p.eraseGlyphDisabled = glyph.copy(16, 0, 16, 16);
+    p.gameIconImage = IconImage(QStringLiteral("PrismIcon.ico"));
+  }
+  if (editor) {
+    p.zielImage = LoadPicture(QStringLiteral("ZielImage.bmp"));
+    p.startImage = LoadPicture(QStringLiteral("StartImage.bmp"));
+    p.testImage = LoadPicture(QStringLiteral("TestImage.bmp"));
+    p.keyedZielImage = KeyedSprite(p.zielImage);
+    p.keyedStartImage = KeyedSprite(p.startImage);
+    p.keyedTestImage = KeyedSprite(p.testImage);
+    p.editorIconImage = IconImage(QStringLiteral("PEditIcon.ico"));
+  }
   return p;
 }
 
 }  // namespace
 
 const QIcon& GameWindowIcon() {
-  static const QIcon icon = WindowIcon(LoadPictures().gameIconImage, QStringLiteral("prismatika"));
+  static const QIcon icon = WindowIcon(LoadPictures(PictureSet::Game).gameIconImage, QStringLiteral("prismatika"));
   return icon;
 }
 
 const QIcon& EditorWindowIcon() {
-  static const QIcon icon = WindowIcon(LoadPictures().editorIconImage, QStringLiteral("prismatika-editor"));
+  static const QIcon icon = WindowIcon(LoadPictures(PictureSet::Editor).editorIconImage, QStringLiteral("prismatika-editor"));
   return icon;
 }
 
@@ -163,9 +168,21 @@ QImage LoadPicture(const QString& fileName) {
   return image;
 }
 
-const Pictures& LoadPictures() {
-  static const Pictures pictures = ReadAll();
-  return pictures;
+const Pictures& LoadPictures(PictureSet set) {
+  switch (set) {
+    case PictureSet::Game: {
+      static const Pictures game = ReadAll(set);
+      return game;
+    }
+    case PictureSet::Editor: {
+      static const Pictures editor = ReadAll(set);
+      return editor;
+    }
+    case PictureSet::All:
+      break;
+  }
+  static const Pictures all = ReadAll(PictureSet::All);
+  return all;
 }
 
 namespace {
@@ -177,14 +194,14 @@ std::future<QImage>& BackgroundAhead() {
 
 }  // namespace
 
-void PreparePicturesAhead() {
+void PreparePicturesAhead(PictureSet set) {
   // Qt takes the first thread that asks for its thread data as the main one.
   QThread::currentThread();
-  BackgroundAhead() = std::async(std::launch::async, []() -> QImage {
+  BackgroundAhead() = std::async(std::launch::async, [set]() -> QImage {
     // The pictures first: the program needs them before the background.
     // Failures are left for the program's own calls, which report them.
     try {
-      LoadPictures();
+      LoadPictures(set);
       return DecodeBackground(QImage::Format_RGB32);
     } catch (const std::exception&) {
       return {};

@@ -31,16 +31,21 @@ struct Pictures {
   KeyedSprite keyedZielImage, keyedStartImage, keyedTestImage;
 };
 
-// Loads on first use and keeps the pictures until the program ends. Throws
+// Which pictures to read: a program's own set leaves the pictures only the
+// other program shows null (the game: the editor's mode labels and icon; the
+// editor: the score panels, the name field's erase glyph and the game's icon).
+enum class PictureSet { All, Game, Editor };
+
+// Loads a set on first use and keeps it until the program ends. Throws
 // std::runtime_error naming the picture when one cannot be read.
-const Pictures& LoadPictures();
+const Pictures& LoadPictures(PictureSet set = PictureSet::All);
 
 // Starts reading the pictures and decoding the background on a second thread,
 // for a program to call before it connects to the display, which keeps the
-// first thread waiting anyway. LoadPictures() and MakeHintergrund() then take
+// first thread waiting anyway. LoadPictures(set) and MakeHintergrund() then take
 // what it made, waiting for it when it is not done yet; a picture it could not
 // read is read again there, and reported.
-void PreparePicturesAhead();
+void PreparePicturesAhead(PictureSet set);
 
 // The background PreparePicturesAhead() decoded into Format_RGB32, once; null
 // when nothing was prepared or the decoding failed.

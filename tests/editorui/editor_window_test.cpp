@@ -64,7 +64,7 @@ class EditorWindowTest : public testing::Test {
  protected:
   void Start(const std::vector<LevelRecord>& levels) {
     WriteBytes(directory.path() / "prism.dat", Bytes(levels));
-    windows = std::make_unique<EditorWindows>(state, LoadPictures(), false);
+    windows = std::make_unique<EditorWindows>(state, LoadPictures(PictureSet::Editor), false);
     Mainform().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Mainform()));
   }

@@ -76,7 +76,7 @@ TEST_F(BoardPaintTest, HintergrundHoldsTheDecodedBackground) {
 // What the second thread decoded is the background as decoded on the spot,
 // handed over once; later boards decode their own.
 TEST_F(BoardPaintTest, BackgroundPreparedAheadIsTakenOnce) {
-  PreparePicturesAhead();
+  PreparePicturesAhead(PictureSet::All);
   EXPECT_EQ(&LoadPictures(), &pictures);
   const QImage prepared = TakeBackgroundPreparedAhead();
   ASSERT_FALSE(prepared.isNull());
@@ -84,7 +84,7 @@ TEST_F(BoardPaintTest, BackgroundPreparedAheadIsTakenOnce) {
   EXPECT_EQ(prepared, background32);
   EXPECT_TRUE(TakeBackgroundPreparedAhead().isNull());
 
-  PreparePicturesAhead();
+  PreparePicturesAhead(PictureSet::All);
   EXPECT_EQ(MakeHintergrund(), background32);
   EXPECT_TRUE(TakeBackgroundPreparedAhead().isNull()) << "MakeHintergrund took it";
   EXPECT_EQ(MakeHintergrund(), background32);

@@ -30,7 +30,7 @@ LevelRecord MakeLevel(std::initializer_list<std::pair<CellIndex, StoneKind>> goa
 
 void GameTest::Start(const std::vector<LevelRecord>& levels) {
   WriteLevelFile(dir / "prism.dat", levels);
-  windows = std::make_unique<GameWindows>(state, LoadPictures(), false);
+  windows = std::make_unique<GameWindows>(state, LoadPictures(PictureSet::Game), false);
   ASSERT_TRUE(windows->LevelsLoaded());
   Mainform().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&Mainform()));
