@@ -1,18 +1,46 @@
 #include "translation.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <utility>
 
 namespace prism {
+namespace {
+
+// Qt's own German texts (context menus, standard buttons), read from the
+// catalogue the first time Qt asks for one of them: most runs show none of
+// them, and the catalogue would otherwise be read at every start.
+class LazyQtTranslator final : public QTranslator {
+ public:
+  LazyQtTranslator(QString directory, QObject* parent) : QTranslator(parent), directory_(std::move(directory)) {}
+
+  QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override {
+    // Asked at once when the translator is installed; German runs left to right.
+    if (qstrcmp(sourceText, "QT_LAYOUT_DIRECTION") == 0 && qstrcmp(context, "QGuiApplication") == 0)
+      return QStringLiteral("LTR");
+    if (!loaded_) {
+      loaded_ = true;
+      // A catalogue that cannot be read leaves Qt's English texts, as before.
+      static_cast<void>(catalogue_.load(QStringLiteral("qtbase_de"), directory_));
+    }
+    return catalogue_.translate(context, sourceText, disambiguation, n);
+  }
+  bool isEmpty() const override { return false; }
+
+ private:
+  QString directory_;
+  mutable bool loaded_ = false;
+  mutable QTranslator catalogue_;
+};
+
+}  // namespace
 
 bool InstallGermanTranslation(QApplication& app) {
-  auto* translator = new QTranslator(&app);
-  if (!translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    delete translator;
-    return false;
-  }
-  return QApplication::installTranslator(translator);
+  const QString directory = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (!QFileInfo::exists(directory + QStringLiteral("/qtbase_de.qm"))) return false;
+  return QApplication::installTranslator(new LazyQtTranslator(directory, &app));
 }
 
 }  // namespace prism

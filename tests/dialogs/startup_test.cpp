@@ -13,6 +13,8 @@ namespace {
 TEST(StartupTest, GermanQtTextsAreInstalled) {
   ASSERT_TRUE(InstallGermanTranslation(*qApp));
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+  EXPECT_NE(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Undo"));
+  EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
 
 TEST(StartupTest, ClassicFacesFallBackToMetricCompatibleOnes) {
