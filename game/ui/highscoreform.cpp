@@ -63,7 +63,7 @@ THighScoreForm::THighScoreForm(GameState& state, const Pictures& pictures, bool 
   setFont(ClassicFont("System", 13, FontUnit::Pixels, true));
   const QFont listFont = ClassicFont("MS Sans Serif", 13, FontUnit::Pixels, true);
 
-  auto* panel = new BevelPanel(this, {kSilver, 1, 1});
+  auto* panel = panel_ = new BevelPanel(this, {kSilver, 1, 1});
   panel->setGeometry(6, 8, 295, 201);
   panel->setFont(listFont);
 
@@ -88,14 +88,6 @@ THighScoreForm::THighScoreForm(GameState& state, const Pictures& pictures, bool 
     scores_[Slot(place)] = MakeListLabel(panel, {239, top, 47, 16}, Qt::AlignRight);
   }
 
-  neuerEintrag_ = new QLineEdit("Neuer Eintrag", panel);
-  neuerEintrag_->setGeometry(53, 32, 144, 16);
-  neuerEintrag_->setMaxLength(static_cast<int>(kHighScoreNameLength));
-  neuerEintrag_->setFrame(false);
-  neuerEintrag_->setFont(listFont);
-  neuerEintrag_->setStyleSheet("QLineEdit { background: rgb(192,192,192); padding: 0px; }");
-  neuerEintrag_->setTextMargins(0, 0, 0, 0);
-  neuerEintrag_->hide();
 
   QIcon eraseIcon(QPixmap::fromImage(pictures.eraseGlyphEnabled));
   eraseIcon.addPixmap(QPixmap::fromImage(pictures.eraseGlyphDisabled), QIcon::Disabled);
@@ -112,7 +104,26 @@ THighScoreForm::THighScoreForm(GameState& state, const Pictures& pictures, bool 
   rules_.FormCreate();
 }
 
-void THighScoreForm::ShowModal(bool) { exec(); }
+// The name field is made when the window first shows, not at start-up: a
+// text field costs memory, and most runs never show the list.
+QLineEdit* THighScoreForm::EntryField() {
+  if (neuerEintrag_) return neuerEintrag_;
+  const QFont listFont = panel_->font();
+  neuerEintrag_ = new QLineEdit("Neuer Eintrag", panel_);
+  neuerEintrag_->setGeometry(53, 32, 144, 16);
+  neuerEintrag_->setMaxLength(static_cast<int>(kHighScoreNameLength));
+  neuerEintrag_->setFrame(false);
+  neuerEintrag_->setFont(listFont);
+  neuerEintrag_->setStyleSheet("QLineEdit { background: rgb(192,192,192); padding: 0px; }");
+  neuerEintrag_->setTextMargins(0, 0, 0, 0);
+  neuerEintrag_->hide();
+  return neuerEintrag_;
+}
+
+void THighScoreForm::ShowModal(bool) {
+  EntryField();
+  exec();
+}
 
 void THighScoreForm::showEvent(QShowEvent* event) {
   if (IsNewShowing(event)) rules_.FormShow();
@@ -138,13 +149,17 @@ void THighScoreForm::SetScoreLabel(int place, const std::string& text) {
   scores_[Slot(place)]->setText(QString::fromStdString(text));
 }
 
-void THighScoreForm::ClearEntryField() { neuerEintrag_->clear(); }
-void THighScoreForm::ShowEntryField() { neuerEintrag_->show(); neuerEintrag_->raise(); }
-void THighScoreForm::HideEntryField() { neuerEintrag_->hide(); }
-void THighScoreForm::MoveEntryField(int top) { neuerEintrag_->move(neuerEintrag_->x(), top); }
-void THighScoreForm::FocusEntryField() { neuerEintrag_->setFocus(); }
+void THighScoreForm::ClearEntryField() { EntryField()->clear(); }
+void THighScoreForm::ShowEntryField() {
+  EntryField()->show();
+  neuerEintrag_->raise();
+}
+void THighScoreForm::HideEntryField() { EntryField()->hide(); }
+void THighScoreForm::MoveEntryField(int top) { EntryField()->move(neuerEintrag_->x(), top); }
+void THighScoreForm::FocusEntryField() { EntryField()->setFocus(); }
 // Composed form, so a letter typed with a dead key is one Windows-1252 character.
 std::string THighScoreForm::EntryText() const {
+  if (!neuerEintrag_) return {};  // nothing typed into a field never made
   return neuerEintrag_->text().normalized(QString::NormalizationForm_C).toStdString();
 }
 void THighScoreForm::FocusOKButton() { okButton_->setFocus(); }

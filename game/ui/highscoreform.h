@@ -34,7 +34,7 @@ class THighScoreForm : public QDialog, public HighScoreView {
   QLabel* NameLabel(int place) const { return names_[Slot(place)]; }
   QLabel* LevelLabel(int place) const { return levels_[Slot(place)]; }
   QLabel* ScoreLabel(int place) const { return scores_[Slot(place)]; }
-  QLineEdit* NeuerEintrag() const { return neuerEintrag_; }
+  QLineEdit* NeuerEintrag() { return EntryField(); }
   QPushButton* EraseButton() const { return eraseButton_; }
   QPushButton* OKButton() const { return okButton_; }
 
@@ -60,11 +60,13 @@ class THighScoreForm : public QDialog, public HighScoreView {
 
  private:
   static std::size_t Slot(int place) { return static_cast<std::size_t>(place - 1); }
+  QLineEdit* EntryField();
 
   HighScoreList rules_;
   std::array<QLabel*, kHighScorePlaces> names_{};
   std::array<QLabel*, kHighScorePlaces> levels_{};
   std::array<QLabel*, kHighScorePlaces> scores_{};
+  QWidget* panel_ = nullptr;
   QLineEdit* neuerEintrag_ = nullptr;
   QPushButton* eraseButton_ = nullptr;
   QPushButton* okButton_ = nullptr;

@@ -133,6 +133,29 @@ TEST_F(WindowsTest, RestoringDuringAHighScoreEntryKeepsOneEntryAndTheTypedName) 
   EXPECT_EQ(file[156] | file[157] << 8, 200);     // place 10's score
 }
 
+// The name field is made when the list first shows; Tab still goes from it to
+// "Löschen" and "OK" and back, and it types in the list's font.
+TEST_F(WindowsTest, HighScoreNameFieldKeepsItsPlaceInTheTabOrder) {
+  WriteScores(dir / "PScore.dat");
+  Start({SimpleLevel()});
+  state.entryThreshold = 850;
+  state.enteringScore = true;
+  THighScoreForm& form = windows->highScoreForm;
+  std::vector<QWidget*> focusSteps;
+  OnNextModal([&](QWidget*) {
+    focusSteps.push_back(QApplication::focusWidget());
+    for (int i = 0; i < 3; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      focusSteps.push_back(QApplication::focusWidget());
+    }
+    QTest::keyClick(form.NeuerEintrag(), Qt::Key_Return);
+  });
+  form.ShowModal(true);
+  EXPECT_EQ(focusSteps, (std::vector<QWidget*>{form.NeuerEintrag(), form.EraseButton(), form.OKButton(),
+                                               form.NeuerEintrag()}));
+  EXPECT_EQ(form.NeuerEintrag()->font(), form.NameLabel(1)->font());
+}
+
 TEST_F(WindowsTest, EnterPressesTheFocusedButtonOfEachWindow) {
   Start({SimpleLevel()});
   ExpectEnterPressesEachFocusedButton(&Mainform());
