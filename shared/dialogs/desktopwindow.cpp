@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QWidget>
+#include <malloc.h>
 
 #include "shared/trace/startuptrace.h"
 
@@ -23,7 +24,12 @@ void ShowMainWindow(QWidget& window, const std::function<const QIcon&()>& icon) 
   QWindow* const handle = window.windowHandle();
   TraceFirstPaint(handle);
   // Every window of the program takes the program's icon, the dialogs made later too.
-  AfterFirstPaint(handle, [icon] { QApplication::setWindowIcon(icon()); }, 1000);
+  AfterFirstPaint(handle, [icon] {
+    QApplication::setWindowIcon(icon());
+    // Start-up leaves freed memory behind (the decoders' buffers, the icon's
+    // large sizes); hand it back to the system rather than hold it all run.
+    malloc_trim(0);
+  }, 1000);
   // Keys such as Alt+N must work at once, also where no window manager gives the focus.
   window.activateWindow();
 }
