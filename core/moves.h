@@ -44,10 +44,6 @@ struct MoveOutcome {
   }
 };
 
-// Maps a press in the 450 x 450 board area to the cell under it; the bounds
-// are exclusive on both sides, so pixel 45 is outside and pixel 404 inside.
-std::optional<CellIndex> CellAtPoint(int x, int y);
-
 MoveOutcome ApplyClick(Layout& layout, MoveState& state, MoveDirection direction, CellIndex cell);
 
 }  // namespace prism

@@ -293,8 +293,8 @@ bool EditorFlow::FormCloseQuery() { return SaveQuery(); }
 void EditorFlow::FarbeAuswahlClick(StoneKind kind) {
   if (kind > kKindCount) return;
   if (kind != 0) state_.selectedKind = kind;
-  const int selected = state_.selectedKind;
-  view_.MoveSelectionRing(selected <= 6 ? 15 : 55, 208 + 40 * ((selected - 1) % 6));
+  const EditorPoint corner = PaletteCorner(state_.selectedKind);
+  view_.MoveSelectionRing(corner.left, corner.top);
 }
 
 void EditorFlow::SpielfeldMouseDown(EditorMouseButton button, int x, int y) {

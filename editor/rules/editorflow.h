@@ -29,6 +29,12 @@ inline constexpr EditorPoint kSaveQueryBoxOffset{110, 190};
 
 inline constexpr EditorSize kInfoBoxSize{285, 290};
 
+// Where the palette stone of `kind` (1 to 12) lies in the side panel: two
+// columns of six. The selection mark goes to the same place.
+constexpr EditorPoint PaletteCorner(StoneKind kind) {
+  return {kind <= 6 ? 15 : 55, 208 + 40 * ((kind - 1) % 6)};
+}
+
 // The editor's rules: the handlers of the main window that change the level
 // under edit, the level table or the level file.
 //

@@ -90,7 +90,8 @@ void TMainform::BuildSidePanel() {
 
   for (StoneKind kind = 1; kind <= kKindCount; ++kind) {
     auto* stone = new ImageView(panel, KeyToAlpha(pictures_.stones[kind]));
-    stone->move(kind <= 6 ? 15 : 55, 208 + 40 * ((kind - 1) % 6));
+    const EditorPoint corner = PaletteCorner(kind);
+    stone->move(corner.left, corner.top);
     stone->setPressHandler([this, kind](Qt::MouseButton button, int, int) {
       if (button == Qt::LeftButton) flow_.FarbeAuswahlClick(kind);
     });
@@ -98,7 +99,9 @@ void TMainform::BuildSidePanel() {
   }
   // The selection mark lies over the selected stone and takes its clicks.
   ring_ = new ImageView(panel, KeyToAlpha(pictures_.ring));
-  ring_->move(15, 208);
+  // The rules start every run with the first stone selected.
+  const EditorPoint ringCorner = PaletteCorner(1);
+  ring_->move(ringCorner.left, ringCorner.top);
   ring_->setPressHandler([this](Qt::MouseButton button, int, int) {
     if (button == Qt::LeftButton) flow_.FarbeAuswahlClick(0);
   });
