@@ -148,7 +148,7 @@ void EditorFlow::ShowLevelClick() {
   if (!SaveQuery()) return;
   // The fresh slot is given up only once another level is chosen, so a
   // cancelled dialog leaves the new level as it was.
-  const int upperBound = state_.levelTable.count - (state_.freshSlot ? 1 : 0);
+  const int upperBound = EditorLevelUpperBound(state_.levelTable.count, state_.freshSlot);
   if (upperBound < 1) return;
   const std::optional<std::uint16_t> chosen = view_.ShowLevelDialog(static_cast<std::uint16_t>(upperBound));
   if (!chosen || *chosen < 1 || *chosen > upperBound) return;

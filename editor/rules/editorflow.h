@@ -29,6 +29,12 @@ inline constexpr EditorPoint kSaveQueryBoxOffset{110, 190};
 
 inline constexpr EditorSize kInfoBoxSize{285, 290};
 
+// The highest level the editor may load: a level appended but not yet saved
+// is not on file, so it cannot be chosen.
+constexpr int EditorLevelUpperBound(int levelCount, bool freshSlot) {
+  return freshSlot ? levelCount - 1 : levelCount;
+}
+
 // Where the palette stone of `kind` (1 to 12) lies in the side panel: two
 // columns of six. The selection mark goes to the same place.
 constexpr EditorPoint PaletteCorner(StoneKind kind) {

@@ -307,13 +307,7 @@ SaveAnswer TMainform::AskSave(const std::string& text, std::optional<EditorPoint
 }
 
 std::optional<std::uint16_t> TMainform::ShowLevelDialog(std::uint16_t upperBound) {
-  dialogUpperBound_ = upperBound;
-  if (!levelForm_) return std::nullopt;
-  TLoadLevelForm& levelForm = levelForm_();
-  if (levelForm.exec() != QDialog::Accepted) return std::nullopt;
-  const std::optional<int> level = levelForm.chosenLevel();
-  if (!level) return std::nullopt;
-  return static_cast<std::uint16_t>(*level);
+  return levelForm_ ? levelForm_().ChooseLevel(upperBound) : std::nullopt;
 }
 
 }  // namespace prism::editor

@@ -29,8 +29,6 @@ class TMainform : public QWidget, public EditorView {
 
   // The level dialog comes through `levelForm`, which makes it on first use.
   void SetLevelForm(std::function<TLoadLevelForm&()> levelForm) { levelForm_ = std::move(levelForm); }
-  // The highest level the dialog offers at its current showing.
-  int DialogUpperBound() const { return dialogUpperBound_; }
 
   EditorFlow& Flow() { return flow_; }
   const QImage& BoardImage() const;
@@ -85,7 +83,6 @@ class TMainform : public QWidget, public EditorView {
   QImage hintergrund_;
   TInfoBoxDlg infoBoxDlg_;
   std::function<TLoadLevelForm&()> levelForm_;
-  int dialogUpperBound_ = 0;
   bool placed_ = false;
   bool helpPlaced_ = false;
 

@@ -18,8 +18,7 @@ EditorWindows::EditorWindows(EditorState& state, const Pictures& pictures, bool 
 
 TLoadLevelForm& EditorWindows::LevelForm() {
   if (!levelForm_) {
-    levelForm_ = std::make_unique<TLoadLevelForm>(
-        LevelDialogVariant::Editor, [this] { return mainform.DialogUpperBound(); }, &mainform);
+    levelForm_ = std::make_unique<TLoadLevelForm>(LevelDialogVariant::Editor, &mainform);
   }
   return *levelForm_;
 }

@@ -16,7 +16,7 @@ void GameFlow::StartUp(const LevelTable& levels) {
 void GameFlow::NewLevelClick(bool fromStartup) {
   if (!fromStartup) {
     EnterModal();
-    const std::optional<std::uint16_t> chosen = view_.ShowLevelDialog();
+    const std::optional<std::uint16_t> chosen = view_.ShowLevelDialog(state_.levelTable.count);
     LeaveModal();
     if (!chosen || *chosen < 1 || *chosen > state_.levelTable.count) return;
     state_.currentLevel = *chosen;

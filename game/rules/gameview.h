@@ -44,8 +44,9 @@ class GameView {
   virtual ScreenPoint WindowPosition() const = 0;
 
   // Modal windows: each call returns once the window has closed.
-  // The level dialog gives the chosen level, or nothing when cancelled.
-  virtual std::optional<std::uint16_t> ShowLevelDialog() = 0;
+  // The level dialog for levels 1 to upperBound gives the chosen level, or
+  // nothing when cancelled.
+  virtual std::optional<std::uint16_t> ShowLevelDialog(std::uint16_t upperBound) = 0;
   virtual void ShowResultWindow() = 0;
   virtual void ShowHighScoreWindow(bool entryMode) = 0;
 

@@ -247,13 +247,8 @@ ScreenPoint TMainform::WindowPosition() const {
   return {corner.x(), corner.y()};
 }
 
-std::optional<std::uint16_t> TMainform::ShowLevelDialog() {
-  if (!levelForm_) return std::nullopt;
-  TLoadLevelForm& levelForm = levelForm_();
-  if (levelForm.exec() != QDialog::Accepted) return std::nullopt;
-  const std::optional<int> level = levelForm.chosenLevel();
-  if (!level) return std::nullopt;
-  return static_cast<std::uint16_t>(*level);
+std::optional<std::uint16_t> TMainform::ShowLevelDialog(std::uint16_t upperBound) {
+  return levelForm_ ? levelForm_().ChooseLevel(upperBound) : std::nullopt;
 }
 
 void TMainform::ShowResultWindow() {

@@ -68,7 +68,7 @@ class TMainform : public QWidget, public GameView {
   void StopClock() override;
   bool ClockRunning() const override;
   ScreenPoint WindowPosition() const override;
-  std::optional<std::uint16_t> ShowLevelDialog() override;
+  std::optional<std::uint16_t> ShowLevelDialog(std::uint16_t upperBound) override;
   void ShowResultWindow() override;
   void ShowHighScoreWindow(bool entryMode) override;
   void Close() override;

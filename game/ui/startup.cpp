@@ -55,8 +55,7 @@ GameWindows::GameWindows(GameState& state, const Pictures& pictures, bool starte
 
 TLoadLevelForm& GameWindows::LevelForm() {
   if (!levelForm_) {
-    levelForm_ = std::make_unique<TLoadLevelForm>(
-        LevelDialogVariant::Game, [this] { return int{state_.levelTable.count}; }, &mainform);
+    levelForm_ = std::make_unique<TLoadLevelForm>(LevelDialogVariant::Game, &mainform);
   }
   return *levelForm_;
 }

@@ -23,6 +23,7 @@ class FakeGameView : public GameView {
   bool clockRunning = false;
   ScreenPoint position{300, 200};
   std::optional<std::uint16_t> levelDialogAnswer;
+  std::uint16_t levelDialogBound = 0;  // the upper bound the last level dialog offered
   // Run while the modal windows are "open"; the result window applies its
   // rules by default, so the bonus reaches the points as in the program.
   std::function<void()> onLevelDialog;
@@ -60,8 +61,9 @@ class FakeGameView : public GameView {
   }
   bool ClockRunning() const override { return clockRunning; }
   ScreenPoint WindowPosition() const override { return position; }
-  std::optional<std::uint16_t> ShowLevelDialog() override {
+  std::optional<std::uint16_t> ShowLevelDialog(std::uint16_t upperBound) override {
     Record("ShowLevelDialog");
+    levelDialogBound = upperBound;
     if (onLevelDialog) onLevelDialog();
     return levelDialogAnswer;
   }

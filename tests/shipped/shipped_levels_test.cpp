@@ -36,7 +36,7 @@ class PlayingView : public GameView, public ResultView {
   void StopClock() override { clock = false; }
   bool ClockRunning() const override { return clock; }
   ScreenPoint WindowPosition() const override { return {}; }
-  std::optional<std::uint16_t> ShowLevelDialog() override { return std::nullopt; }
+  std::optional<std::uint16_t> ShowLevelDialog(std::uint16_t) override { return std::nullopt; }
   void ShowResultWindow() override {
     ++levelsWon;
     ResultWindowRules(state_).FormShow(*this);
