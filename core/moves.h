@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "board.h"
 
@@ -35,11 +36,12 @@ struct MoveOutcome {
   CellIndex selected = 0;         // set when Moved
   CellIndex releasedRing = 0;     // the ring not taken, when a choice was resolved
 
-  // Cells to redraw after a move, in order: the ring left behind (before the
-  // swap, it holds a stone the swap does not touch), the selected cell, then
-  // the cell it swapped with. Zeros mean "nothing".
-  std::array<CellIndex, 3> CellsToRedraw() const {
-    if (result != MoveResult::Moved) return {0, 0, 0};
+  // Cells to redraw after a move, in order: the ring left behind when a
+  // choice was resolved (it holds a stone the swap does not touch), the
+  // selected cell, then the cell it swapped with. Empty unless Moved.
+  std::vector<CellIndex> CellsToRedraw() const {
+    if (result != MoveResult::Moved) return {};
+    if (releasedRing == 0) return {selected, selected + offset};
     return {releasedRing, selected, selected + offset};
   }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -23,11 +24,9 @@ inline constexpr const char* kCdRomText =
 inline constexpr const char* kSaveQuestionText = "Level wurde verändert - Speichern ?";
 
 // Offsets of the message boxes from the main window's top-left corner.
-inline constexpr EditorPoint kErrorBoxOffset{115, 190};
-inline constexpr EditorPoint kCdRomBoxOffset{100, 190};
-inline constexpr EditorPoint kSaveQueryBoxOffset{110, 190};
-
-inline constexpr EditorSize kInfoBoxSize{285, 290};
+inline constexpr ScreenPoint kErrorBoxOffset{115, 190};
+inline constexpr ScreenPoint kCdRomBoxOffset{100, 190};
+inline constexpr ScreenPoint kSaveQueryBoxOffset{110, 190};
 
 // The highest level the editor may load: a level appended but not yet saved
 // is not on file, so it cannot be chosen.
@@ -37,7 +36,7 @@ constexpr int EditorLevelUpperBound(int levelCount, bool freshSlot) {
 
 // Where the palette stone of `kind` (1 to 12) lies in the side panel: two
 // columns of six. The selection mark goes to the same place.
-constexpr EditorPoint PaletteCorner(StoneKind kind) {
+constexpr ScreenPoint PaletteCorner(StoneKind kind) {
   return {kind <= 6 ? 15 : 55, 208 + 40 * ((kind - 1) % 6)};
 }
 
@@ -73,10 +72,13 @@ class EditorFlow {
 
   // kind 1 to 12 selects a palette stone; 0 is a click on the selection ring.
   void FarbeAuswahlClick(StoneKind kind);
-  void SpielfeldMouseDown(EditorMouseButton button, int x, int y);
+  void SpielfeldMouseDown(MouseButton button, int x, int y);
 
   // Where the about box goes: centred over the main window's outer frame.
-  EditorPoint InfoBoxPosition() const;
+  ScreenPoint InfoBoxPosition() const;
+
+  // Whether the rules have the control enabled; the view is told every change.
+  bool Enabled(EditorControl control) const { return enabled_[static_cast<std::size_t>(control)]; }
 
   const EditorState& State() const { return state_; }
 
@@ -87,7 +89,7 @@ class EditorFlow {
   void SetStartZielCaption(const char* caption);
   void SetLevelTestCaption(const char* caption);
   void ShowLevelLabel(int level, int count);
-  std::optional<EditorPoint> BoxPosition(EditorPoint offset) const;
+  std::optional<ScreenPoint> BoxPosition(ScreenPoint offset) const;
   void MoveOnStart(CellIndex cell, MoveDirection direction);
   bool ReadFailed(const LevelFileReport& report) const;
   void NoteFileProblems(const LevelFileReport& report);
@@ -95,6 +97,7 @@ class EditorFlow {
   EditorState& state_;
   EditorView& view_;
   std::filesystem::path levelFile_;
+  std::array<bool, kEditorControlCount> enabled_{true, true, true, true, true, true, true};
   // Told once the window shows, so the boxes stand over it.
   std::optional<std::string> pendingReadError_;
   std::optional<std::string> pendingFolderLock_;

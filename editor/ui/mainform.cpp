@@ -19,6 +19,7 @@
 #include "shared/widgets/bevelpanel.h"
 #include "shared/widgets/imageview.h"
 #include "shared/widgets/placement.h"
+#include "shared/widgets/qtinput.h"
 
 namespace prism::editor {
 namespace {
@@ -30,22 +31,9 @@ constexpr QSize kOuterSize(700, 505);
 const QColor kGrey(128, 128, 128);
 constexpr QPoint kModeLabelCorner(25, 5);
 
-std::optional<QPoint> ToPoint(std::optional<EditorPoint> position) {
-  if (!position) return std::nullopt;
-  return QPoint(position->left, position->top);
-}
-
 // A cell's square in the goal picture.
 QRect ZielCellArea(CellIndex cell) {
   return {kKleinCellPixels * ColumnOf(cell), kKleinCellPixels * RowOf(cell), kKleinCellPixels, kKleinCellPixels};
-}
-
-EditorMouseButton ToEditorButton(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton: return EditorMouseButton::Left;
-    case Qt::RightButton: return EditorMouseButton::Right;
-    default: return EditorMouseButton::Middle;
-  }
 }
 
 }  // namespace
@@ -90,7 +78,7 @@ void TMainform::BuildSidePanel() {
 
   for (StoneKind kind = 1; kind <= kKindCount; ++kind) {
     auto* stone = new ImageView(panel, KeyToAlpha(pictures_.stones[kind]));
-    const EditorPoint corner = PaletteCorner(kind);
+    const ScreenPoint corner = PaletteCorner(kind);
     stone->move(corner.left, corner.top);
     stone->setPressHandler([this, kind](Qt::MouseButton button, int, int) {
       if (button == Qt::LeftButton) flow_.FarbeAuswahlClick(kind);
@@ -100,7 +88,7 @@ void TMainform::BuildSidePanel() {
   // The selection mark lies over the selected stone and takes its clicks.
   ring_ = new ImageView(panel, KeyToAlpha(pictures_.ring));
   // The rules start every run with the first stone selected.
-  const EditorPoint ringCorner = PaletteCorner(1);
+  const ScreenPoint ringCorner = PaletteCorner(1);
   ring_->move(ringCorner.left, ringCorner.top);
   ring_->setPressHandler([this](Qt::MouseButton button, int, int) {
     if (button == Qt::LeftButton) flow_.FarbeAuswahlClick(0);
@@ -172,16 +160,13 @@ void TMainform::closeEvent(QCloseEvent* event) {
 }
 
 void TMainform::SpielfeldMouseDown(Qt::MouseButton button, int x, int y) {
-  flow_.SpielfeldMouseDown(ToEditorButton(button), x, y);
+  flow_.SpielfeldMouseDown(ToMouseButton(button), x, y);
 }
 
-QPoint TMainform::InfoBoxCorner() const {
-  const EditorPoint at = flow_.InfoBoxPosition();
-  return {at.left, at.top};
-}
+QPoint TMainform::InfoBoxPosition() const { return ToQPoint(flow_.InfoBoxPosition()); }
 
 void TMainform::InfoButtonClick() {
-  const QPoint at = InfoBoxCorner();
+  const QPoint at = InfoBoxPosition();
   infoBoxDlg_.Left = at.x();
   infoBoxDlg_.Top = at.y();
   infoBoxDlg_.ShowInfoBox();
@@ -270,35 +255,35 @@ void TMainform::SetLevelTestCaption(const std::string& caption) {
 
 void TMainform::SetLevelLabel(const std::string& text) { levelNr_->setText(QString::fromStdString(text)); }
 
-EditorPoint TMainform::WindowPosition() const {
+ScreenPoint TMainform::WindowPosition() const {
   const QPoint corner = frameGeometry().topLeft();
   return {corner.x(), corner.y()};
 }
 
-EditorSize TMainform::WindowSize() const {
+ScreenSize TMainform::WindowSize() const {
   const QSize outer = OuterSize(this, kOuterSize);
   return {outer.width(), outer.height()};
 }
 
-void TMainform::ShowError(const std::string& text, std::optional<EditorPoint> position) {
-  ShowMessageBox(this, MessageKind::Error, QString::fromStdString(text), ToPoint(position));
+void TMainform::ShowError(const std::string& text, std::optional<ScreenPoint> position) {
+  ShowMessageBox(this, MessageKind::Error, QString::fromStdString(text), ToQPoint(position));
 }
 
-void TMainform::ShowWarning(const std::string& text, std::optional<EditorPoint> position) {
-  ShowMessageBox(this, MessageKind::Warning, QString::fromStdString(text), ToPoint(position));
+void TMainform::ShowWarning(const std::string& text, std::optional<ScreenPoint> position) {
+  ShowMessageBox(this, MessageKind::Warning, QString::fromStdString(text), ToQPoint(position));
 }
 
-void TMainform::ShowInformation(const std::string& text, std::optional<EditorPoint> position) {
-  ShowMessageBox(this, MessageKind::Information, QString::fromStdString(text), ToPoint(position));
+void TMainform::ShowInformation(const std::string& text, std::optional<ScreenPoint> position) {
+  ShowMessageBox(this, MessageKind::Information, QString::fromStdString(text), ToQPoint(position));
 }
 
 void TMainform::ShowIoError(const std::string& file, const std::string& reason,
-                            std::optional<EditorPoint> position) {
-  prism::ShowIoError(this, QString::fromStdString(file), QString::fromStdString(reason), ToPoint(position));
+                            std::optional<ScreenPoint> position) {
+  prism::ShowIoError(this, QString::fromStdString(file), QString::fromStdString(reason), ToQPoint(position));
 }
 
-SaveAnswer TMainform::AskSave(const std::string& text, std::optional<EditorPoint> position) {
-  switch (ShowMessageBox(this, MessageKind::Confirmation, QString::fromStdString(text), ToPoint(position),
+SaveAnswer TMainform::AskSave(const std::string& text, std::optional<ScreenPoint> position) {
+  switch (ShowMessageBox(this, MessageKind::Confirmation, QString::fromStdString(text), ToQPoint(position),
                          MbYes | MbNo | MbAbort, MbNo)) {
     case MbYes: return SaveAnswer::Yes;
     case MbNo: return SaveAnswer::No;

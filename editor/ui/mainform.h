@@ -41,7 +41,8 @@ class TMainform : public QWidget, public EditorView {
   QPushButton* Control(EditorControl control) const;
   QPushButton* InfoButton() const { return infoButton_; }
   QPushButton* HilfeButton() const { return hilfeButton_; }
-  QPoint InfoBoxCorner() const;
+  // The about box's corner for the window's current place.
+  QPoint InfoBoxPosition() const;
 
   // EditorView
   void SpielfeldPaint() override;
@@ -55,14 +56,14 @@ class TMainform : public QWidget, public EditorView {
   void SetStartZielCaption(const std::string& caption) override;
   void SetLevelTestCaption(const std::string& caption) override;
   void SetLevelLabel(const std::string& text) override;
-  EditorPoint WindowPosition() const override;
-  EditorSize WindowSize() const override;
-  void ShowError(const std::string& text, std::optional<EditorPoint> position) override;
-  void ShowWarning(const std::string& text, std::optional<EditorPoint> position) override;
-  void ShowInformation(const std::string& text, std::optional<EditorPoint> position) override;
+  ScreenPoint WindowPosition() const override;
+  ScreenSize WindowSize() const override;
+  void ShowError(const std::string& text, std::optional<ScreenPoint> position) override;
+  void ShowWarning(const std::string& text, std::optional<ScreenPoint> position) override;
+  void ShowInformation(const std::string& text, std::optional<ScreenPoint> position) override;
   void ShowIoError(const std::string& file, const std::string& reason,
-                   std::optional<EditorPoint> position) override;
-  SaveAnswer AskSave(const std::string& text, std::optional<EditorPoint> position) override;
+                   std::optional<ScreenPoint> position) override;
+  SaveAnswer AskSave(const std::string& text, std::optional<ScreenPoint> position) override;
   std::optional<std::uint16_t> ShowLevelDialog(std::uint16_t upperBound) override;
 
  protected:
@@ -77,7 +78,7 @@ class TMainform : public QWidget, public EditorView {
   void HilfeButtonClick();
   const KeyedSprite& ModeLabel() const;
 
-  EditorState& state_;
+  const EditorState& state_;
   const Pictures& pictures_;
   EditorFlow flow_;
   QImage hintergrund_;

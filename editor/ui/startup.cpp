@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "core/filesystem.h"
+#include "core/startedfromcdrom.h"
 #include "shared/dialogs/classicfonts.h"
 #include "shared/dialogs/messagebox.h"
 #include "shared/dialogs/translation.h"
@@ -37,9 +37,7 @@ int RunEditor(QApplication& app) {
 
     // Program-wide, as the windows live for the whole run.
     static EditorState state;
-    std::error_code noDirectory;
-    const auto directory = std::filesystem::current_path(noDirectory);
-    EditorWindows windows(state, pictures, !noDirectory && IsOnOpticalDisc(directory));
+    EditorWindows windows(state, pictures, DetectStartedFromCdRom());
     StartupMilestone("windows built");
     windows.mainform.show();
     TraceFirstPaint(windows.mainform.windowHandle());

@@ -42,6 +42,9 @@ class GameFlow {
   void EnterModal();
   void LeaveModal();
 
+  // Where the about box goes: centred over the main window's outer frame.
+  ScreenPoint InfoBoxPosition() const;
+
   bool NextChanceEnabled() const { return nextChanceEnabled_; }
   bool SpielfeldEnabled() const { return spielfeldEnabled_; }
   bool NextVersuchPanelShown() const { return panelShown_; }

@@ -112,7 +112,7 @@ THighScoreForm::THighScoreForm(GameState& state, const Pictures& pictures, bool 
   rules_.FormCreate();
 }
 
-void THighScoreForm::ShowModal(bool) { exec(); }
+void THighScoreForm::ShowModal() { exec(); }
 
 void THighScoreForm::showEvent(QShowEvent* event) {
   if (IsNewShowing(event)) rules_.FormShow();

@@ -18,6 +18,7 @@
 #include "shared/widgets/bevelpanel.h"
 #include "shared/widgets/imageview.h"
 #include "shared/widgets/placement.h"
+#include "shared/widgets/qtinput.h"
 
 namespace prism {
 namespace {
@@ -26,7 +27,6 @@ constexpr QSize kClientSize(697, 478);
 // The window's outer size as designed, standing in for the real frame where
 // no window manager frames the window.
 constexpr QSize kOuterSize(705, 505);
-constexpr QSize kInfoBoxSize(285, 290);
 const QColor kDarkGrey(128, 128, 128);
 
 QPushButton* MakeButton(QWidget* parent, const QString& caption, QRect geometry) {
@@ -49,15 +49,9 @@ QLabel* MakeLabel(QWidget* parent, QRect geometry, const QColor& colour) {
 // The part of the score panel one number is drawn into.
 QRect NumberField(int row) { return {kNumberFieldLeft, row, kNumberFieldWidth, kDigitHeight}; }
 
-MouseButton ToMouseButton(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton: return MouseButton::Left;
-    case Qt::RightButton: return MouseButton::Right;
-    default: return MouseButton::Middle;
-  }
-}
-
 }  // namespace
+
+namespace game {
 
 TMainform::TMainform(GameState& state, const Pictures& pictures)
     : QWidget(nullptr,
@@ -166,12 +160,7 @@ void TMainform::SpielfeldMouseDown(Qt::MouseButton button, int x, int y) {
   flow_.SpielfeldMouseDown(ToMouseButton(button), x, y);
 }
 
-QPoint TMainform::InfoBoxPosition() const {
-  const QPoint corner = frameGeometry().topLeft();
-  const QSize outer = OuterSize(this, kOuterSize);
-  return {corner.x() + (outer.width() - kInfoBoxSize.width()) / 2,
-          corner.y() + (outer.height() - kInfoBoxSize.height()) / 2};
-}
+QPoint TMainform::InfoBoxPosition() const { return ToQPoint(flow_.InfoBoxPosition()); }
 
 void TMainform::InfoButtonClick() {
   const QPoint at = InfoBoxPosition();
@@ -247,6 +236,11 @@ ScreenPoint TMainform::WindowPosition() const {
   return {corner.x(), corner.y()};
 }
 
+ScreenSize TMainform::WindowSize() const {
+  const QSize outer = OuterSize(this, kOuterSize);
+  return {outer.width(), outer.height()};
+}
+
 std::optional<std::uint16_t> TMainform::ShowLevelDialog(std::uint16_t upperBound) {
   return levelForm_ ? levelForm_().ChooseLevel(upperBound) : std::nullopt;
 }
@@ -255,10 +249,11 @@ void TMainform::ShowResultWindow() {
   if (wertform_) wertform_->exec();
 }
 
-void TMainform::ShowHighScoreWindow(bool entryMode) {
-  if (highScoreForm_) highScoreForm_->ShowModal(entryMode);
+void TMainform::ShowHighScoreWindow() {
+  if (highScoreForm_) highScoreForm_->ShowModal();
 }
 
 void TMainform::Close() { close(); }
 
+}  // namespace game
 }  // namespace prism

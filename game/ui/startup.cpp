@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "core/levelfile.h"
-#include "game/rules/startedfromcdrom.h"
+#include "core/startedfromcdrom.h"
 #include "shared/dialogs/classicfonts.h"
 #include "shared/dialogs/messagebox.h"
 #include "shared/dialogs/translation.h"

@@ -31,7 +31,7 @@ class GameWindows {
   bool LevelsLoaded() const { return levelsLoaded_; }
   TLoadLevelForm& LevelForm();
 
-  TMainform mainform;
+  game::TMainform mainform;
 
  private:
   bool StartFirstGame(GameState& state);

@@ -22,6 +22,7 @@ class FakeGameView : public GameView {
   std::vector<std::string> calls;
   bool clockRunning = false;
   ScreenPoint position{300, 200};
+  ScreenSize size{705, 505};
   std::optional<std::uint16_t> levelDialogAnswer;
   std::uint16_t levelDialogBound = 0;  // the upper bound the last level dialog offered
   // Run while the modal windows are "open"; the result window applies its
@@ -61,6 +62,7 @@ class FakeGameView : public GameView {
   }
   bool ClockRunning() const override { return clockRunning; }
   ScreenPoint WindowPosition() const override { return position; }
+  ScreenSize WindowSize() const override { return size; }
   std::optional<std::uint16_t> ShowLevelDialog(std::uint16_t upperBound) override {
     Record("ShowLevelDialog");
     levelDialogBound = upperBound;
@@ -71,7 +73,8 @@ class FakeGameView : public GameView {
     Record("ShowResultWindow");
     if (onResultWindow) onResultWindow();
   }
-  void ShowHighScoreWindow(bool entryMode) override {
+  void ShowHighScoreWindow() override {
+    const bool entryMode = state_.enteringScore;
     Record(entryMode ? "ShowHighScoreWindow(entry)" : "ShowHighScoreWindow(list)");
     if (onHighScoreWindow) onHighScoreWindow(entryMode);
   }
