@@ -43,6 +43,18 @@ constexpr ScreenPoint PaletteCorner(StoneKind kind) {
 // The editor's rules: the handlers of the main window that change the level
 // under edit, the level table or the level file.
 //
+// Call protocol: the window constructs the flow with the program's
+// EditorState and itself as EditorView, then calls FormCreate once while it
+// is being built (it reads the level file and opens the first level), and
+// FormShow once it is on screen (the notices about the file, placed over
+// it). After that the handlers come in any order as the author acts: button
+// clicks (NewLevelClick, ShowLevelClick, SaveLevelClick,
+// StartZielButtonClick, LevelTestClick, BackButtonClick), palette clicks
+// (FarbeAuswahlClick) and board presses (SpielfeldMouseDown). A close of the
+// window asks FormCloseQuery, which may ask to save. A handler changes the
+// state first and then calls the view; the modal view calls (message boxes,
+// AskSave, ShowLevelDialog) return once their window has closed.
+//
 // Handlers of buttons do nothing while their control is disabled, and board
 // presses do nothing while the board panel is. A level file that is there but
 // could not be read completely locks editing for the run, so a save cannot
