@@ -166,10 +166,7 @@ void TMainform::SpielfeldMouseDown(Qt::MouseButton button, int x, int y) {
 QPoint TMainform::InfoBoxPosition() const { return ToQPoint(flow_.InfoBoxPosition()); }
 
 void TMainform::InfoButtonClick() {
-  const QPoint at = InfoBoxPosition();
-  infoBoxDlg_.Left = at.x();
-  infoBoxDlg_.Top = at.y();
-  infoBoxDlg_.ShowInfoBox();
+  infoBoxDlg_.ShowInfoBoxAt(InfoBoxPosition());
 }
 
 void TMainform::HilfeButtonClick() {
@@ -255,15 +252,9 @@ void TMainform::SetLevelTestCaption(const std::string& caption) {
 
 void TMainform::SetLevelLabel(const std::string& text) { levelNr_->setText(QString::fromStdString(text)); }
 
-ScreenPoint TMainform::WindowPosition() const {
-  const QPoint corner = frameGeometry().topLeft();
-  return {corner.x(), corner.y()};
-}
+ScreenPoint TMainform::WindowPosition() const { return ToScreenPoint(frameGeometry().topLeft()); }
 
-ScreenSize TMainform::WindowSize() const {
-  const QSize outer = OuterSize(this, kOuterSize);
-  return {outer.width(), outer.height()};
-}
+ScreenSize TMainform::WindowSize() const { return ToScreenSize(OuterSize(this, kOuterSize)); }
 
 void TMainform::ShowError(const std::string& text, std::optional<ScreenPoint> position) {
   ShowMessageBox(this, MessageKind::Error, QString::fromStdString(text), ToQPoint(position));

@@ -164,10 +164,8 @@ QPoint TMainform::InfoBoxPosition() const { return ToQPoint(flow_.InfoBoxPositio
 
 void TMainform::InfoButtonClick() {
   const QPoint at = InfoBoxPosition();
-  infoBoxDlg_.Left = at.x();
-  infoBoxDlg_.Top = at.y();
   flow_.EnterModal();
-  infoBoxDlg_.ShowInfoBox();
+  infoBoxDlg_.ShowInfoBoxAt(at);
   flow_.LeaveModal();
 }
 
@@ -231,15 +229,9 @@ void TMainform::StartClock() { uhr_.start(); }
 void TMainform::StopClock() { uhr_.stop(); }
 bool TMainform::ClockRunning() const { return uhr_.isActive(); }
 
-ScreenPoint TMainform::WindowPosition() const {
-  const QPoint corner = frameGeometry().topLeft();
-  return {corner.x(), corner.y()};
-}
+ScreenPoint TMainform::WindowPosition() const { return ToScreenPoint(frameGeometry().topLeft()); }
 
-ScreenSize TMainform::WindowSize() const {
-  const QSize outer = OuterSize(this, kOuterSize);
-  return {outer.width(), outer.height()};
-}
+ScreenSize TMainform::WindowSize() const { return ToScreenSize(OuterSize(this, kOuterSize)); }
 
 std::optional<std::uint16_t> TMainform::ShowLevelDialog(std::uint16_t upperBound) {
   return levelForm_ ? levelForm_().ChooseLevel(upperBound) : std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QSize>
 #include <Qt>
 #include <optional>
 
@@ -19,6 +20,8 @@ inline MouseButton ToMouseButton(Qt::MouseButton button) {
 }
 
 inline QPoint ToQPoint(ScreenPoint point) { return {point.left, point.top}; }
+inline ScreenPoint ToScreenPoint(QPoint point) { return {point.x(), point.y()}; }
+inline ScreenSize ToScreenSize(QSize size) { return {size.width(), size.height()}; }
 
 inline std::optional<QPoint> ToQPoint(std::optional<ScreenPoint> point) {
   if (!point) return std::nullopt;
