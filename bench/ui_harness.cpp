@@ -63,7 +63,7 @@ int Tick(int ticks) {
   static GameState state;
   GameWindows windows(state, LoadPictures(PictureSet::Game), false);
   if (!windows.LevelsLoaded()) return 1;
-  TMainform& mainform = windows.mainform;
+  game::TMainform& mainform = windows.mainform;
   mainform.show();
   QElapsedTimer settle;
   settle.start();

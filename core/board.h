@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace prism {
 
@@ -20,6 +21,23 @@ inline constexpr StoneKind kKindCount = 12;
 constexpr int RowOf(CellIndex cell) { return (cell - 1) / kBoardSide; }
 constexpr int ColumnOf(CellIndex cell) { return (cell - 1) % kBoardSide; }
 constexpr CellIndex CellAt(int row, int column) { return row * kBoardSide + column + 1; }
+
+// Where the cells lie in the 450 x 450 board picture, and both ways between a
+// cell and its pixels, so drawing and pressing can never disagree.
+inline constexpr int kBoardOrigin = 45;  // top-left corner of cell 1
+inline constexpr int kCellPixels = 40;
+inline constexpr int kBoardEnd = kBoardOrigin + kBoardSide * kCellPixels;  // first pixel past the cells
+
+// Cell to pixels: the top-left corner of a cell (1..81).
+constexpr int CellLeft(CellIndex cell) { return kBoardOrigin + kCellPixels * ColumnOf(cell); }
+constexpr int CellTop(CellIndex cell) { return kBoardOrigin + kCellPixels * RowOf(cell); }
+
+// Pixels to cell: the cell under a press. The bounds are exclusive on both
+// sides, so pixel 45 is outside and pixel 404 inside.
+constexpr std::optional<CellIndex> CellAtPoint(int x, int y) {
+  if (x <= kBoardOrigin || x >= kBoardEnd || y <= kBoardOrigin || y >= kBoardEnd) return std::nullopt;
+  return CellAt((y - kBoardOrigin) / kCellPixels, (x - kBoardOrigin) / kCellPixels);
+}
 
 // Indexed by CellIndex, so layout[1] is the top-left cell; the bytes are the
 // 81 bytes of the file in cell order.

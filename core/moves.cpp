@@ -3,7 +3,7 @@
 namespace prism {
 namespace {
 
-constexpr int kRight = 1, kDown = 9, kDownRight = 10, kDownLeft = 8;
+constexpr int kRight = 1, kDown = kBoardSide, kDownRight = kDown + kRight, kDownLeft = kDown - kRight;
 
 struct KindEntry {
   std::array<int, 2> forward;
@@ -43,23 +43,21 @@ std::span<const int> KindDirections(StoneKind kind, MoveDirection direction) {
 
 bool IsNeighbour(CellIndex from, int offset) {
   const CellIndex t = from + offset;
+  // A step with a part to the right must not land in the first column (it
+  // wrapped into the next row), one to the left not in the last column.
+  const bool notFirstColumn = t % kBoardSide != 1;
+  const bool notLastColumn = t % kBoardSide != 0;
   switch (offset) {
-    case +1: return t <= kCellCount && t % 9 != 1;
-    case -1: return t >= 1 && t % 9 != 0;
-    case +9: return t <= kCellCount;
-    case -9: return t >= 1;
-    case +10: return t <= kCellCount && t % 9 != 1;
-    case -10: return t >= 1 && t % 9 != 0;
-    case +8: return t <= kCellCount && t % 9 != 0;
-    case -8: return t >= 1 && t % 9 != 1;
+    case +kRight: return t <= kCellCount && notFirstColumn;
+    case -kRight: return t >= 1 && notLastColumn;
+    case +kDown: return t <= kCellCount;
+    case -kDown: return t >= 1;
+    case +kDownRight: return t <= kCellCount && notFirstColumn;
+    case -kDownRight: return t >= 1 && notLastColumn;
+    case +kDownLeft: return t <= kCellCount && notLastColumn;
+    case -kDownLeft: return t >= 1 && notFirstColumn;
     default: return false;
   }
-}
-
-std::optional<CellIndex> CellAtPoint(int x, int y) {
-  constexpr int kLow = 45, kHigh = 405, kCell = 40;
-  if (x <= kLow || x >= kHigh || y <= kLow || y >= kHigh) return std::nullopt;
-  return ((y - kLow) / kCell) * kBoardSide + (x - kLow) / kCell + 1;
 }
 
 MoveOutcome ApplyClick(Layout& layout, MoveState& state, MoveDirection direction, CellIndex cell) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "board.h"
 
@@ -35,18 +36,15 @@ struct MoveOutcome {
   CellIndex selected = 0;         // set when Moved
   CellIndex releasedRing = 0;     // the ring not taken, when a choice was resolved
 
-  // Cells to redraw after a move, in order: the ring left behind (before the
-  // swap, it holds a stone the swap does not touch), the selected cell, then
-  // the cell it swapped with. Zeros mean "nothing".
-  std::array<CellIndex, 3> CellsToRedraw() const {
-    if (result != MoveResult::Moved) return {0, 0, 0};
+  // Cells to redraw after a move, in order: the ring left behind when a
+  // choice was resolved (it holds a stone the swap does not touch), the
+  // selected cell, then the cell it swapped with. Empty unless Moved.
+  std::vector<CellIndex> CellsToRedraw() const {
+    if (result != MoveResult::Moved) return {};
+    if (releasedRing == 0) return {selected, selected + offset};
     return {releasedRing, selected, selected + offset};
   }
 };
-
-// Maps a press in the 450 x 450 board area to the cell under it; the bounds
-// are exclusive on both sides, so pixel 45 is outside and pixel 404 inside.
-std::optional<CellIndex> CellAtPoint(int x, int y);
 
 MoveOutcome ApplyClick(Layout& layout, MoveState& state, MoveDirection direction, CellIndex cell);
 

@@ -104,8 +104,8 @@ void EditTheLevels(Script script) {
     const std::uint8_t what = script.Take();
     const std::uint8_t where = script.More() ? script.Take() : 0;
     switch (what % 7) {
-      case 0: flow.SpielfeldMouseDown(prism::EditorMouseButton::Left, BoardCoordinate(where), BoardCoordinate(what)); break;
-      case 1: flow.SpielfeldMouseDown(prism::EditorMouseButton::Right, BoardCoordinate(where), BoardCoordinate(what)); break;
+      case 0: flow.SpielfeldMouseDown(prism::MouseButton::Left, BoardCoordinate(where), BoardCoordinate(what)); break;
+      case 1: flow.SpielfeldMouseDown(prism::MouseButton::Right, BoardCoordinate(where), BoardCoordinate(what)); break;
       case 2: flow.StartZielButtonClick(); break;
       case 3: flow.LevelTestClick(); break;
       case 4: flow.BackButtonClick(); break;

@@ -114,7 +114,7 @@ bool EditorFlow::SaveQuery() {
 }
 
 void EditorFlow::NewLevelClick() {
-  if (!state_.Enabled(EditorControl::NewLevel)) return;
+  if (!Enabled(EditorControl::NewLevel)) return;
   if (!SaveQuery()) return;
   NewLevel();
 }
@@ -144,11 +144,11 @@ void EditorFlow::NewLevel() {
 }
 
 void EditorFlow::ShowLevelClick() {
-  if (!state_.Enabled(EditorControl::ShowLevel)) return;
+  if (!Enabled(EditorControl::ShowLevel)) return;
   if (!SaveQuery()) return;
   // The fresh slot is given up only once another level is chosen, so a
   // cancelled dialog leaves the new level as it was.
-  const int upperBound = state_.levelTable.count - (state_.freshSlot ? 1 : 0);
+  const int upperBound = EditorLevelUpperBound(state_.levelTable.count, state_.freshSlot);
   if (upperBound < 1) return;
   const std::optional<std::uint16_t> chosen = view_.ShowLevelDialog(static_cast<std::uint16_t>(upperBound));
   if (!chosen || *chosen < 1 || *chosen > upperBound) return;
@@ -178,7 +178,7 @@ void EditorFlow::ShowLevelClick() {
 }
 
 void EditorFlow::SaveLevelClick() {
-  if (!state_.Enabled(EditorControl::SaveLevel)) return;
+  if (!Enabled(EditorControl::SaveLevel)) return;
   Save();
 }
 
@@ -195,7 +195,7 @@ bool EditorFlow::Save() {
     // The table stays what the file holds, so a later save of another level
     // cannot write this version and a reset brings back the saved one.
     slot = former;
-    const std::optional<EditorPoint> position = BoxPosition(kErrorBoxOffset);
+    const std::optional<ScreenPoint> position = BoxPosition(kErrorBoxOffset);
     switch (result.status) {
       case LevelSaveResult::Status::EqualLayouts: view_.ShowError(kEqualLayoutsText, position); break;
       case LevelSaveResult::Status::EmptyStart: view_.ShowError(kEmptyStartText, position); break;
@@ -224,7 +224,7 @@ bool EditorFlow::Save() {
 }
 
 void EditorFlow::StartZielButtonClick() {
-  if (!state_.Enabled(EditorControl::StartZielButton)) return;
+  if (!Enabled(EditorControl::StartZielButton)) return;
   if (state_.startZielCaption == kZielBearbeitenCaption) {
     SetStartZielCaption(kStartBearbeitenCaption);
     state_.editMode = EditMode::Goal;
@@ -241,10 +241,10 @@ void EditorFlow::StartZielButtonClick() {
 }
 
 void EditorFlow::LevelTestClick() {
-  if (!state_.Enabled(EditorControl::LevelTest)) return;
+  if (!Enabled(EditorControl::LevelTest)) return;
   if (state_.levelTestCaption == kLevelTestenCaption) {
-    state_.testButtonStates.newLevel = state_.Enabled(EditorControl::NewLevel);
-    state_.testButtonStates.showLevel = state_.Enabled(EditorControl::ShowLevel);
+    state_.testButtonStates.newLevel = Enabled(EditorControl::NewLevel);
+    state_.testButtonStates.showLevel = Enabled(EditorControl::ShowLevel);
     SetEnabled(EditorControl::NewLevel, false);
     SetEnabled(EditorControl::ShowLevel, false);
     SetEnabled(EditorControl::SaveLevel, false);
@@ -267,7 +267,7 @@ void EditorFlow::LevelTestClick() {
 }
 
 void EditorFlow::BackButtonClick() {
-  if (!state_.Enabled(EditorControl::BackButton)) return;
+  if (!Enabled(EditorControl::BackButton)) return;
   state_.moveState.Reset();
   switch (state_.editMode) {
     case EditMode::Goal:
@@ -293,16 +293,16 @@ bool EditorFlow::FormCloseQuery() { return SaveQuery(); }
 void EditorFlow::FarbeAuswahlClick(StoneKind kind) {
   if (kind > kKindCount) return;
   if (kind != 0) state_.selectedKind = kind;
-  const int selected = state_.selectedKind;
-  view_.MoveSelectionRing(selected <= 6 ? 15 : 55, 208 + 40 * ((selected - 1) % 6));
+  const ScreenPoint corner = PaletteCorner(state_.selectedKind);
+  view_.MoveSelectionRing(corner.left, corner.top);
 }
 
-void EditorFlow::SpielfeldMouseDown(EditorMouseButton button, int x, int y) {
-  if (!state_.Enabled(EditorControl::Spielfeldpanel) || state_.editingLocked) return;
-  if (button == EditorMouseButton::Middle) return;
+void EditorFlow::SpielfeldMouseDown(MouseButton button, int x, int y) {
+  if (!Enabled(EditorControl::Spielfeldpanel) || state_.editingLocked) return;
+  if (button == MouseButton::Middle) return;
   const std::optional<CellIndex> cell = CellAtPoint(x, y);
   if (!cell) return;
-  const bool left = button == EditorMouseButton::Left;
+  const bool left = button == MouseButton::Left;
   switch (state_.editMode) {
     case EditMode::Goal:
       state_.levelChanged = true;
@@ -331,26 +331,22 @@ void EditorFlow::SpielfeldMouseDown(EditorMouseButton button, int x, int y) {
 void EditorFlow::MoveOnStart(CellIndex cell, MoveDirection direction) {
   const MoveOutcome outcome = ApplyClick(state_.workRecord.start, state_.moveState, direction, cell);
   if (outcome.result == MoveResult::ChoiceOffered) view_.ShowRing();
-  for (const CellIndex redraw : outcome.CellsToRedraw()) {
-    if (redraw != 0) view_.ShowStone(redraw);
-  }
+  for (const CellIndex redraw : outcome.CellsToRedraw()) view_.ShowStone(redraw);
 }
 
-EditorPoint EditorFlow::InfoBoxPosition() const {
-  const EditorPoint frame = view_.WindowPosition();
-  const EditorSize size = view_.WindowSize();
-  return {frame.left + (size.width - kInfoBoxSize.width) / 2, frame.top + (size.height - kInfoBoxSize.height) / 2};
+ScreenPoint EditorFlow::InfoBoxPosition() const {
+  return InfoBoxCorner(view_.WindowPosition(), view_.WindowSize());
 }
 
-std::optional<EditorPoint> EditorFlow::BoxPosition(EditorPoint offset) const {
-  const EditorPoint frame = view_.WindowPosition();
-  const EditorPoint box{frame.left + offset.left, frame.top + offset.top};
+std::optional<ScreenPoint> EditorFlow::BoxPosition(ScreenPoint offset) const {
+  const ScreenPoint frame = view_.WindowPosition();
+  const ScreenPoint box{frame.left + offset.left, frame.top + offset.top};
   if (box.left < 0 || box.top < 0) return std::nullopt;
   return box;
 }
 
 void EditorFlow::SetEnabled(EditorControl control, bool enabled) {
-  state_.enabled[static_cast<std::size_t>(control)] = enabled;
+  enabled_[static_cast<std::size_t>(control)] = enabled;
   view_.SetControlEnabled(control, enabled);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -23,14 +24,36 @@ inline constexpr const char* kCdRomText =
 inline constexpr const char* kSaveQuestionText = "Level wurde verändert - Speichern ?";
 
 // Offsets of the message boxes from the main window's top-left corner.
-inline constexpr EditorPoint kErrorBoxOffset{115, 190};
-inline constexpr EditorPoint kCdRomBoxOffset{100, 190};
-inline constexpr EditorPoint kSaveQueryBoxOffset{110, 190};
+inline constexpr ScreenPoint kErrorBoxOffset{115, 190};
+inline constexpr ScreenPoint kCdRomBoxOffset{100, 190};
+inline constexpr ScreenPoint kSaveQueryBoxOffset{110, 190};
 
-inline constexpr EditorSize kInfoBoxSize{285, 290};
+// The highest level the editor may load: a level appended but not yet saved
+// is not on file, so it cannot be chosen.
+constexpr int EditorLevelUpperBound(int levelCount, bool freshSlot) {
+  return freshSlot ? levelCount - 1 : levelCount;
+}
+
+// Where the palette stone of `kind` (1 to 12) lies in the side panel: two
+// columns of six. The selection mark goes to the same place.
+constexpr ScreenPoint PaletteCorner(StoneKind kind) {
+  return {kind <= 6 ? 15 : 55, 208 + 40 * ((kind - 1) % 6)};
+}
 
 // The editor's rules: the handlers of the main window that change the level
 // under edit, the level table or the level file.
+//
+// Call protocol: the window constructs the flow with the program's
+// EditorState and itself as EditorView, then calls FormCreate once while it
+// is being built (it reads the level file and opens the first level), and
+// FormShow once it is on screen (the notices about the file, placed over
+// it). After that the handlers come in any order as the author acts: button
+// clicks (NewLevelClick, ShowLevelClick, SaveLevelClick,
+// StartZielButtonClick, LevelTestClick, BackButtonClick), palette clicks
+// (FarbeAuswahlClick) and board presses (SpielfeldMouseDown). A close of the
+// window asks FormCloseQuery, which may ask to save. A handler changes the
+// state first and then calls the view; the modal view calls (message boxes,
+// AskSave, ShowLevelDialog) return once their window has closed.
 //
 // Handlers of buttons do nothing while their control is disabled, and board
 // presses do nothing while the board panel is. A level file that is there but
@@ -61,10 +84,13 @@ class EditorFlow {
 
   // kind 1 to 12 selects a palette stone; 0 is a click on the selection ring.
   void FarbeAuswahlClick(StoneKind kind);
-  void SpielfeldMouseDown(EditorMouseButton button, int x, int y);
+  void SpielfeldMouseDown(MouseButton button, int x, int y);
 
   // Where the about box goes: centred over the main window's outer frame.
-  EditorPoint InfoBoxPosition() const;
+  ScreenPoint InfoBoxPosition() const;
+
+  // Whether the rules have the control enabled; the view is told every change.
+  bool Enabled(EditorControl control) const { return enabled_[static_cast<std::size_t>(control)]; }
 
   const EditorState& State() const { return state_; }
 
@@ -75,7 +101,7 @@ class EditorFlow {
   void SetStartZielCaption(const char* caption);
   void SetLevelTestCaption(const char* caption);
   void ShowLevelLabel(int level, int count);
-  std::optional<EditorPoint> BoxPosition(EditorPoint offset) const;
+  std::optional<ScreenPoint> BoxPosition(ScreenPoint offset) const;
   void MoveOnStart(CellIndex cell, MoveDirection direction);
   bool ReadFailed(const LevelFileReport& report) const;
   void NoteFileProblems(const LevelFileReport& report);
@@ -83,6 +109,7 @@ class EditorFlow {
   EditorState& state_;
   EditorView& view_;
   std::filesystem::path levelFile_;
+  std::array<bool, kEditorControlCount> enabled_{true, true, true, true, true, true, true};
   // Told once the window shows, so the boxes stand over it.
   std::optional<std::string> pendingReadError_;
   std::optional<std::string> pendingFolderLock_;

@@ -32,8 +32,9 @@ inline constexpr const char* kEndeTestCaption = "Ende Test";
 inline constexpr const char* kInitialLevelLabel = "Level : 100/100";
 
 // The editor's program-wide state. The window draws from it; only EditorFlow
-// changes it. Captions and enabled states are kept here because the toggles
-// decide by them; the flow mirrors every change to the view.
+// changes it. Captions are kept here because the toggles decide by them; the
+// flow mirrors every change to the view. Which controls are enabled, the flow
+// keeps itself, as GameFlow does.
 struct EditorState {
   LevelTable levelTable;               // levelTable.count is LevelCount
   std::uint16_t currentLevel = 1;      // 1-based slot of the level under edit
@@ -53,12 +54,9 @@ struct EditorState {
   MoveState moveState;
   StoneKind selectedKind = 1;          // the palette kind that goal painting places
 
-  std::array<bool, kEditorControlCount> enabled{true, true, true, true, true, true, true};
   std::string startZielCaption = kZielBearbeitenCaption;
   std::string levelTestCaption = kLevelTestenCaption;
   std::string levelLabel = kInitialLevelLabel;
-
-  bool Enabled(EditorControl control) const { return enabled[static_cast<std::size_t>(control)]; }
 
   // The layout the board shows: the goal in goal mode, else the start.
   const Layout& ShownLayout() const { return editMode == EditMode::Goal ? workRecord.goal : workRecord.start; }

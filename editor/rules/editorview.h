@@ -5,24 +5,10 @@
 #include <string>
 
 #include "core/board.h"
+#include "core/screen.h"
 #include "editor/rules/editorstate.h"
 
 namespace prism {
-
-enum class EditorMouseButton { Left, Right, Middle };
-
-// A screen position of a top-left corner.
-struct EditorPoint {
-  std::int32_t left = 0;
-  std::int32_t top = 0;
-  friend bool operator==(const EditorPoint&, const EditorPoint&) = default;
-};
-
-struct EditorSize {
-  std::int32_t width = 0;
-  std::int32_t height = 0;
-  friend bool operator==(const EditorSize&, const EditorSize&) = default;
-};
 
 enum class SaveAnswer { Yes, No, Cancel };
 
@@ -56,20 +42,20 @@ class EditorView {
   virtual void SetLevelLabel(const std::string& text) = 0;
 
   // The main window's outer frame in screen coordinates.
-  virtual EditorPoint WindowPosition() const = 0;
-  virtual EditorSize WindowSize() const = 0;
+  virtual ScreenPoint WindowPosition() const = 0;
+  virtual ScreenSize WindowSize() const = 0;
 
   // Modal message boxes; without a position the platform places the box.
   // Titles by kind: "Fehler", "Warnung", "Information"; one "OK" button.
-  virtual void ShowError(const std::string& text, std::optional<EditorPoint> position) = 0;
-  virtual void ShowWarning(const std::string& text, std::optional<EditorPoint> position) = 0;
-  virtual void ShowInformation(const std::string& text, std::optional<EditorPoint> position) = 0;
+  virtual void ShowError(const std::string& text, std::optional<ScreenPoint> position) = 0;
+  virtual void ShowWarning(const std::string& text, std::optional<ScreenPoint> position) = 0;
+  virtual void ShowInformation(const std::string& text, std::optional<ScreenPoint> position) = 0;
   // A failed read or write of `file`, with the system's reason.
   virtual void ShowIoError(const std::string& file, const std::string& reason,
-                           std::optional<EditorPoint> position) = 0;
+                           std::optional<ScreenPoint> position) = 0;
   // "Bestätigung" with "&Ja" (default), "&Nein" and "&Abbrechen"; Esc answers
   // No, the close box Cancel.
-  virtual SaveAnswer AskSave(const std::string& text, std::optional<EditorPoint> position) = 0;
+  virtual SaveAnswer AskSave(const std::string& text, std::optional<ScreenPoint> position) = 0;
 
   // The level-number dialog for levels 1 to upperBound; nothing when cancelled.
   virtual std::optional<std::uint16_t> ShowLevelDialog(std::uint16_t upperBound) = 0;

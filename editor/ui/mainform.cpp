@@ -19,6 +19,7 @@
 #include "shared/widgets/bevelpanel.h"
 #include "shared/widgets/imageview.h"
 #include "shared/widgets/placement.h"
+#include "shared/widgets/qtinput.h"
 
 namespace prism::editor {
 namespace {
@@ -30,22 +31,9 @@ constexpr QSize kOuterSize(700, 505);
 const QColor kGrey(128, 128, 128);
 constexpr QPoint kModeLabelCorner(25, 5);
 
-std::optional<QPoint> ToPoint(std::optional<EditorPoint> position) {
-  if (!position) return std::nullopt;
-  return QPoint(position->left, position->top);
-}
-
 // A cell's square in the goal picture.
 QRect ZielCellArea(CellIndex cell) {
   return {kKleinCellPixels * ColumnOf(cell), kKleinCellPixels * RowOf(cell), kKleinCellPixels, kKleinCellPixels};
-}
-
-EditorMouseButton ToEditorButton(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton: return EditorMouseButton::Left;
-    case Qt::RightButton: return EditorMouseButton::Right;
-    default: return EditorMouseButton::Middle;
-  }
 }
 
 }  // namespace
@@ -89,7 +77,8 @@ void TMainform::BuildSidePanel() {
 
   for (StoneKind kind = 1; kind <= kKindCount; ++kind) {
     auto* stone = new ImageView(panel, KeyToAlpha(pictures_.stones[kind]));
-    stone->move(kind <= 6 ? 15 : 55, 208 + 40 * ((kind - 1) % 6));
+    const ScreenPoint corner = PaletteCorner(kind);
+    stone->move(corner.left, corner.top);
     stone->setPressHandler([this, kind](Qt::MouseButton button, int, int) {
       if (button == Qt::LeftButton) flow_.FarbeAuswahlClick(kind);
     });
@@ -97,7 +86,9 @@ void TMainform::BuildSidePanel() {
   }
   // The selection mark lies over the selected stone and takes its clicks.
   ring_ = new ImageView(panel, KeyToAlpha(pictures_.ring));
-  ring_->move(15, 208);
+  // The rules start every run with the first stone selected.
+  const ScreenPoint ringCorner = PaletteCorner(1);
+  ring_->move(ringCorner.left, ringCorner.top);
   ring_->setPressHandler([this](Qt::MouseButton button, int, int) {
     if (button == Qt::LeftButton) flow_.FarbeAuswahlClick(0);
   });
@@ -168,19 +159,13 @@ void TMainform::closeEvent(QCloseEvent* event) {
 }
 
 void TMainform::SpielfeldMouseDown(Qt::MouseButton button, int x, int y) {
-  flow_.SpielfeldMouseDown(ToEditorButton(button), x, y);
+  flow_.SpielfeldMouseDown(ToMouseButton(button), x, y);
 }
 
-QPoint TMainform::InfoBoxCorner() const {
-  const EditorPoint at = flow_.InfoBoxPosition();
-  return {at.left, at.top};
-}
+QPoint TMainform::InfoBoxPosition() const { return ToQPoint(flow_.InfoBoxPosition()); }
 
 void TMainform::InfoButtonClick() {
-  const QPoint at = InfoBoxCorner();
-  infoBoxDlg_.Left = at.x();
-  infoBoxDlg_.Top = at.y();
-  infoBoxDlg_.ShowInfoBox();
+  infoBoxDlg_.ShowInfoBoxAt(InfoBoxPosition());
 }
 
 void TMainform::HilfeButtonClick() {
@@ -266,35 +251,29 @@ void TMainform::SetLevelTestCaption(const std::string& caption) {
 
 void TMainform::SetLevelLabel(const std::string& text) { levelNr_->setText(QString::fromStdString(text)); }
 
-EditorPoint TMainform::WindowPosition() const {
-  const QPoint corner = frameGeometry().topLeft();
-  return {corner.x(), corner.y()};
+ScreenPoint TMainform::WindowPosition() const { return ToScreenPoint(frameGeometry().topLeft()); }
+
+ScreenSize TMainform::WindowSize() const { return ToScreenSize(OuterSize(this, kOuterSize)); }
+
+void TMainform::ShowError(const std::string& text, std::optional<ScreenPoint> position) {
+  ShowMessageBox(this, MessageKind::Error, QString::fromStdString(text), ToQPoint(position));
 }
 
-EditorSize TMainform::WindowSize() const {
-  const QSize outer = OuterSize(this, kOuterSize);
-  return {outer.width(), outer.height()};
+void TMainform::ShowWarning(const std::string& text, std::optional<ScreenPoint> position) {
+  ShowMessageBox(this, MessageKind::Warning, QString::fromStdString(text), ToQPoint(position));
 }
 
-void TMainform::ShowError(const std::string& text, std::optional<EditorPoint> position) {
-  ShowMessageBox(this, MessageKind::Error, QString::fromStdString(text), ToPoint(position));
-}
-
-void TMainform::ShowWarning(const std::string& text, std::optional<EditorPoint> position) {
-  ShowMessageBox(this, MessageKind::Warning, QString::fromStdString(text), ToPoint(position));
-}
-
-void TMainform::ShowInformation(const std::string& text, std::optional<EditorPoint> position) {
-  ShowMessageBox(this, MessageKind::Information, QString::fromStdString(text), ToPoint(position));
+void TMainform::ShowInformation(const std::string& text, std::optional<ScreenPoint> position) {
+  ShowMessageBox(this, MessageKind::Information, QString::fromStdString(text), ToQPoint(position));
 }
 
 void TMainform::ShowIoError(const std::string& file, const std::string& reason,
-                            std::optional<EditorPoint> position) {
-  prism::ShowIoError(this, QString::fromStdString(file), QString::fromStdString(reason), ToPoint(position));
+                            std::optional<ScreenPoint> position) {
+  prism::ShowIoError(this, QString::fromStdString(file), QString::fromStdString(reason), ToQPoint(position));
 }
 
-SaveAnswer TMainform::AskSave(const std::string& text, std::optional<EditorPoint> position) {
-  switch (ShowMessageBox(this, MessageKind::Confirmation, QString::fromStdString(text), ToPoint(position),
+SaveAnswer TMainform::AskSave(const std::string& text, std::optional<ScreenPoint> position) {
+  switch (ShowMessageBox(this, MessageKind::Confirmation, QString::fromStdString(text), ToQPoint(position),
                          MbYes | MbNo | MbAbort, MbNo)) {
     case MbYes: return SaveAnswer::Yes;
     case MbNo: return SaveAnswer::No;
@@ -303,13 +282,7 @@ SaveAnswer TMainform::AskSave(const std::string& text, std::optional<EditorPoint
 }
 
 std::optional<std::uint16_t> TMainform::ShowLevelDialog(std::uint16_t upperBound) {
-  dialogUpperBound_ = upperBound;
-  if (!levelForm_) return std::nullopt;
-  TLoadLevelForm& levelForm = levelForm_();
-  if (levelForm.exec() != QDialog::Accepted) return std::nullopt;
-  const std::optional<int> level = levelForm.chosenLevel();
-  if (!level) return std::nullopt;
-  return static_cast<std::uint16_t>(*level);
+  return levelForm_ ? levelForm_().ChooseLevel(upperBound) : std::nullopt;
 }
 
 }  // namespace prism::editor

@@ -29,8 +29,6 @@ class TMainform : public QWidget, public EditorView {
 
   // The level dialog comes through `levelForm`, which makes it on first use.
   void SetLevelForm(std::function<TLoadLevelForm&()> levelForm) { levelForm_ = std::move(levelForm); }
-  // The highest level the dialog offers at its current showing.
-  int DialogUpperBound() const { return dialogUpperBound_; }
 
   EditorFlow& Flow() { return flow_; }
   const QImage& BoardImage() const;
@@ -43,7 +41,8 @@ class TMainform : public QWidget, public EditorView {
   QPushButton* Control(EditorControl control) const;
   QPushButton* InfoButton() const { return infoButton_; }
   QPushButton* HilfeButton() const { return hilfeButton_; }
-  QPoint InfoBoxCorner() const;
+  // The about box's corner for the window's current place.
+  QPoint InfoBoxPosition() const;
 
   // EditorView
   void SpielfeldPaint() override;
@@ -57,14 +56,14 @@ class TMainform : public QWidget, public EditorView {
   void SetStartZielCaption(const std::string& caption) override;
   void SetLevelTestCaption(const std::string& caption) override;
   void SetLevelLabel(const std::string& text) override;
-  EditorPoint WindowPosition() const override;
-  EditorSize WindowSize() const override;
-  void ShowError(const std::string& text, std::optional<EditorPoint> position) override;
-  void ShowWarning(const std::string& text, std::optional<EditorPoint> position) override;
-  void ShowInformation(const std::string& text, std::optional<EditorPoint> position) override;
+  ScreenPoint WindowPosition() const override;
+  ScreenSize WindowSize() const override;
+  void ShowError(const std::string& text, std::optional<ScreenPoint> position) override;
+  void ShowWarning(const std::string& text, std::optional<ScreenPoint> position) override;
+  void ShowInformation(const std::string& text, std::optional<ScreenPoint> position) override;
   void ShowIoError(const std::string& file, const std::string& reason,
-                   std::optional<EditorPoint> position) override;
-  SaveAnswer AskSave(const std::string& text, std::optional<EditorPoint> position) override;
+                   std::optional<ScreenPoint> position) override;
+  SaveAnswer AskSave(const std::string& text, std::optional<ScreenPoint> position) override;
   std::optional<std::uint16_t> ShowLevelDialog(std::uint16_t upperBound) override;
 
  protected:
@@ -79,13 +78,12 @@ class TMainform : public QWidget, public EditorView {
   void HilfeButtonClick();
   const KeyedSprite& ModeLabel() const;
 
-  EditorState& state_;
+  const EditorState& state_;
   const Pictures& pictures_;
   EditorFlow flow_;
   QImage hintergrund_;
   TInfoBoxDlg infoBoxDlg_;
   std::function<TLoadLevelForm&()> levelForm_;
-  int dialogUpperBound_ = 0;
   bool placed_ = false;
   bool helpPlaced_ = false;
 

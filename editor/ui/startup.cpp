@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "core/filesystem.h"
+#include "core/startedfromcdrom.h"
 #include "shared/dialogs/classicfonts.h"
 #include "shared/dialogs/desktopwindow.h"
 #include "shared/dialogs/messagebox.h"
@@ -19,8 +19,7 @@ EditorWindows::EditorWindows(EditorState& state, const Pictures& pictures, bool 
 
 TLoadLevelForm& EditorWindows::LevelForm() {
   if (!levelForm_) {
-    levelForm_ = std::make_unique<TLoadLevelForm>(
-        LevelDialogVariant::Editor, [this] { return mainform.DialogUpperBound(); }, &mainform);
+    levelForm_ = std::make_unique<TLoadLevelForm>(LevelDialogVariant::Editor, &mainform);
   }
   return *levelForm_;
 }
@@ -38,9 +37,7 @@ int RunEditor(QApplication& app) {
 
     // Program-wide, as the windows live for the whole run.
     static EditorState state;
-    std::error_code noDirectory;
-    const auto directory = std::filesystem::current_path(noDirectory);
-    EditorWindows windows(state, pictures, !noDirectory && IsOnOpticalDisc(directory));
+    EditorWindows windows(state, pictures, DetectStartedFromCdRom());
     StartupMilestone("windows built");
     ShowMainWindow(windows.mainform, EditorWindowIcon);
     return QApplication::exec();

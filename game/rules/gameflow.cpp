@@ -16,7 +16,7 @@ void GameFlow::StartUp(const LevelTable& levels) {
 void GameFlow::NewLevelClick(bool fromStartup) {
   if (!fromStartup) {
     EnterModal();
-    const std::optional<std::uint16_t> chosen = view_.ShowLevelDialog();
+    const std::optional<std::uint16_t> chosen = view_.ShowLevelDialog(state_.levelTable.count);
     LeaveModal();
     if (!chosen || *chosen < 1 || *chosen > state_.levelTable.count) return;
     state_.currentLevel = *chosen;
@@ -82,9 +82,7 @@ void GameFlow::SpielfeldMouseDown(MouseButton button, int x, int y) {
   const MoveOutcome outcome = ApplyClick(state_.workRecord.start, state_.moveState, MoveDirection::Forward, *cell);
   if (outcome.result == MoveResult::ChoiceOffered) view_.ShowRing();
   if (outcome.result != MoveResult::Moved) return;
-  for (const CellIndex redraw : outcome.CellsToRedraw()) {
-    if (redraw != 0) view_.ShowStone(redraw);
-  }
+  for (const CellIndex redraw : outcome.CellsToRedraw()) view_.ShowStone(redraw);
   if (state_.points > 0) SetPoints(state_.points - kPointsPerStep);
   TesteGameOver();
 }
@@ -115,8 +113,12 @@ void GameFlow::HighscoreClick() {
   TakeAnchor();
   state_.enteringScore = false;
   EnterModal();
-  view_.ShowHighScoreWindow(false);
+  view_.ShowHighScoreWindow();
   LeaveModal();
+}
+
+ScreenPoint GameFlow::InfoBoxPosition() const {
+  return InfoBoxCorner(view_.WindowPosition(), view_.WindowSize());
 }
 
 void GameFlow::BeendenClick() { view_.Close(); }
@@ -198,7 +200,7 @@ void GameFlow::EnterHighScore() {
   state_.enteringScore = true;
   state_.entryThreshold = state_.totalScore;
   TakeAnchor();
-  view_.ShowHighScoreWindow(true);
+  view_.ShowHighScoreWindow();
   state_.enteringScore = false;
 }
 

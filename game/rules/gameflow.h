@@ -15,6 +15,18 @@ inline constexpr const char* kThirdAttemptText = " Auf zum Versuch Nummer 3.";
 
 // The rules of play: the handlers of the main window that change the game.
 //
+// Call protocol: the window constructs the flow with the program's GameState
+// and itself as GameView, then calls StartUp once with the levels read, which
+// starts level 1 without asking. After that every handler may come in any
+// order as the player acts: button clicks (NewLevelClick(false),
+// NextChanceClick, OKButtonClick, HighscoreClick, BeendenClick), presses on
+// the board (SpielfeldMouseDown) and the clock's UhrTimer once a second while
+// the view reports it running. A handler changes the state first and then
+// calls the view; the modal view calls (ShowLevelDialog, ShowResultWindow,
+// ShowHighScoreWindow) return once their window has closed. A window the
+// flow does not open itself but that blocks the player (the about box) is
+// bracketed by EnterModal and LeaveModal.
+//
 // While the out-of-points panel is shown the board takes no presses, so a
 // lost attempt can neither be played on nor won. A game that ends while a
 // modal window of the main window is open (the list, the level dialog, or
@@ -41,6 +53,9 @@ class GameFlow {
   // clock keeps running while they are open.
   void EnterModal();
   void LeaveModal();
+
+  // Where the about box goes: centred over the main window's outer frame.
+  ScreenPoint InfoBoxPosition() const;
 
   bool NextChanceEnabled() const { return nextChanceEnabled_; }
   bool SpielfeldEnabled() const { return spielfeldEnabled_; }

@@ -5,16 +5,9 @@
 #include <string>
 
 #include "core/board.h"
+#include "core/screen.h"
 
 namespace prism {
-
-enum class MouseButton { Left, Right, Middle };
-
-struct ScreenPoint {
-  std::int32_t left = 0;
-  std::int32_t top = 0;
-  friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
-};
 
 // What the game flow needs of the main window. Drawing reads the layouts,
 // the ring cells and nothing else from GameState; numbers come as arguments.
@@ -41,13 +34,17 @@ class GameView {
   virtual void StopClock() = 0;
   virtual bool ClockRunning() const = 0;
 
+  // The main window's outer frame in screen coordinates.
   virtual ScreenPoint WindowPosition() const = 0;
+  virtual ScreenSize WindowSize() const = 0;
 
   // Modal windows: each call returns once the window has closed.
-  // The level dialog gives the chosen level, or nothing when cancelled.
-  virtual std::optional<std::uint16_t> ShowLevelDialog() = 0;
+  // The level dialog for levels 1 to upperBound gives the chosen level, or
+  // nothing when cancelled.
+  virtual std::optional<std::uint16_t> ShowLevelDialog(std::uint16_t upperBound) = 0;
   virtual void ShowResultWindow() = 0;
-  virtual void ShowHighScoreWindow(bool entryMode) = 0;
+  // Shows the list, or enters GameState::totalScore when GameState::enteringScore is set.
+  virtual void ShowHighScoreWindow() = 0;
 
   virtual void Close() = 0;
 };

@@ -120,7 +120,7 @@ QLineEdit* THighScoreForm::EntryField() {
   return neuerEintrag_;
 }
 
-void THighScoreForm::ShowModal(bool) {
+void THighScoreForm::ShowModal() {
   EntryField();
   exec();
 }

@@ -28,7 +28,7 @@ class THighScoreForm : public QDialog, public HighScoreView {
   THighScoreForm(GameState& state, const Pictures& pictures, bool startedFromCdRom, QWidget* parent);
 
   // Shows the window modally; the rules read the mode from the game state.
-  void ShowModal(bool entryMode);
+  void ShowModal();
 
   HighScoreList& Rules() { return rules_; }
   QLabel* NameLabel(int place) const { return names_[Slot(place)]; }

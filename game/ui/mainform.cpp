@@ -18,6 +18,7 @@
 #include "shared/widgets/bevelpanel.h"
 #include "shared/widgets/imageview.h"
 #include "shared/widgets/placement.h"
+#include "shared/widgets/qtinput.h"
 
 namespace prism {
 namespace {
@@ -26,7 +27,6 @@ constexpr QSize kClientSize(697, 478);
 // The window's outer size as designed, standing in for the real frame where
 // no window manager frames the window.
 constexpr QSize kOuterSize(705, 505);
-constexpr QSize kInfoBoxSize(285, 290);
 const QColor kDarkGrey(128, 128, 128);
 
 QPushButton* MakeButton(QWidget* parent, const QString& caption, QRect geometry) {
@@ -49,15 +49,9 @@ QLabel* MakeLabel(QWidget* parent, QRect geometry, const QColor& colour) {
 // The part of the score panel one number is drawn into.
 QRect NumberField(int row) { return {kNumberFieldLeft, row, kNumberFieldWidth, kDigitHeight}; }
 
-MouseButton ToMouseButton(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton: return MouseButton::Left;
-    case Qt::RightButton: return MouseButton::Right;
-    default: return MouseButton::Middle;
-  }
-}
-
 }  // namespace
+
+namespace game {
 
 TMainform::TMainform(GameState& state, const Pictures& pictures)
     : QWidget(nullptr,
@@ -165,19 +159,12 @@ void TMainform::SpielfeldMouseDown(Qt::MouseButton button, int x, int y) {
   flow_.SpielfeldMouseDown(ToMouseButton(button), x, y);
 }
 
-QPoint TMainform::InfoBoxPosition() const {
-  const QPoint corner = frameGeometry().topLeft();
-  const QSize outer = OuterSize(this, kOuterSize);
-  return {corner.x() + (outer.width() - kInfoBoxSize.width()) / 2,
-          corner.y() + (outer.height() - kInfoBoxSize.height()) / 2};
-}
+QPoint TMainform::InfoBoxPosition() const { return ToQPoint(flow_.InfoBoxPosition()); }
 
 void TMainform::InfoButtonClick() {
   const QPoint at = InfoBoxPosition();
-  infoBoxDlg_.Left = at.x();
-  infoBoxDlg_.Top = at.y();
   flow_.EnterModal();
-  infoBoxDlg_.ShowInfoBox();
+  infoBoxDlg_.ShowInfoBoxAt(at);
   flow_.LeaveModal();
 }
 
@@ -241,28 +228,23 @@ void TMainform::StartClock() { uhr_.start(); }
 void TMainform::StopClock() { uhr_.stop(); }
 bool TMainform::ClockRunning() const { return uhr_.isActive(); }
 
-ScreenPoint TMainform::WindowPosition() const {
-  const QPoint corner = frameGeometry().topLeft();
-  return {corner.x(), corner.y()};
-}
+ScreenPoint TMainform::WindowPosition() const { return ToScreenPoint(frameGeometry().topLeft()); }
 
-std::optional<std::uint16_t> TMainform::ShowLevelDialog() {
-  if (!levelForm_) return std::nullopt;
-  TLoadLevelForm& levelForm = levelForm_();
-  if (levelForm.exec() != QDialog::Accepted) return std::nullopt;
-  const std::optional<int> level = levelForm.chosenLevel();
-  if (!level) return std::nullopt;
-  return static_cast<std::uint16_t>(*level);
+ScreenSize TMainform::WindowSize() const { return ToScreenSize(OuterSize(this, kOuterSize)); }
+
+std::optional<std::uint16_t> TMainform::ShowLevelDialog(std::uint16_t upperBound) {
+  return levelForm_ ? levelForm_().ChooseLevel(upperBound) : std::nullopt;
 }
 
 void TMainform::ShowResultWindow() {
   if (wertform_) wertform_->exec();
 }
 
-void TMainform::ShowHighScoreWindow(bool entryMode) {
-  if (highScoreForm_) highScoreForm_->ShowModal(entryMode);
+void TMainform::ShowHighScoreWindow() {
+  if (highScoreForm_) highScoreForm_->ShowModal();
 }
 
 void TMainform::Close() { close(); }
 
+}  // namespace game
 }  // namespace prism

@@ -19,6 +19,8 @@ class THighScoreForm;
 class TWertform;
 struct Pictures;
 
+namespace game {
+
 // The game's main window: the board on the left, goal picture, buttons and
 // score panel on the right. It draws the game state and hands every press,
 // click and tick to the rules of play.
@@ -68,9 +70,10 @@ class TMainform : public QWidget, public GameView {
   void StopClock() override;
   bool ClockRunning() const override;
   ScreenPoint WindowPosition() const override;
-  std::optional<std::uint16_t> ShowLevelDialog() override;
+  ScreenSize WindowSize() const override;
+  std::optional<std::uint16_t> ShowLevelDialog(std::uint16_t upperBound) override;
   void ShowResultWindow() override;
-  void ShowHighScoreWindow(bool entryMode) override;
+  void ShowHighScoreWindow() override;
   void Close() override;
 
  protected:
@@ -83,7 +86,7 @@ class TMainform : public QWidget, public GameView {
   void InfoButtonClick();
   void HilfeButtonClick();
 
-  GameState& state_;
+  const GameState& state_;
   const Pictures& pictures_;
   GameFlow flow_;
   QImage hintergrund_;
@@ -114,4 +117,5 @@ class TMainform : public QWidget, public GameView {
   QPushButton* beenden_ = nullptr;
 };
 
+}  // namespace game
 }  // namespace prism

@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "core/levelfile.h"
-#include "game/rules/startedfromcdrom.h"
+#include "core/startedfromcdrom.h"
 #include "shared/dialogs/classicfonts.h"
 #include "shared/dialogs/desktopwindow.h"
 #include "shared/dialogs/messagebox.h"
@@ -48,7 +48,6 @@ bool LoadFile(LevelTable& levels) {
 GameWindows::GameWindows(GameState& state, const Pictures& pictures, bool startedFromCdRom)
     : mainform(state, pictures),
       levelsLoaded_(StartFirstGame(state)),
-      state_(state),
       highScoreForm(state, pictures, startedFromCdRom, &mainform),
       wertform(state, pictures, &mainform) {
   mainform.SetWindows([this]() -> TLoadLevelForm& { return LevelForm(); }, &highScoreForm, &wertform);
@@ -56,8 +55,7 @@ GameWindows::GameWindows(GameState& state, const Pictures& pictures, bool starte
 
 TLoadLevelForm& GameWindows::LevelForm() {
   if (!levelForm_) {
-    levelForm_ = std::make_unique<TLoadLevelForm>(
-        LevelDialogVariant::Game, [this] { return int{state_.levelTable.count}; }, &mainform);
+    levelForm_ = std::make_unique<TLoadLevelForm>(LevelDialogVariant::Game, &mainform);
   }
   return *levelForm_;
 }

@@ -31,12 +31,11 @@ class GameWindows {
   bool LevelsLoaded() const { return levelsLoaded_; }
   TLoadLevelForm& LevelForm();
 
-  TMainform mainform;
+  game::TMainform mainform;
 
  private:
   bool StartFirstGame(GameState& state);
   bool levelsLoaded_;
-  GameState& state_;
   std::unique_ptr<TLoadLevelForm> levelForm_;
 
  public:

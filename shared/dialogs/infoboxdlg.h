@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
 #include "aboutcontact.h"
@@ -27,6 +28,12 @@ class TInfoBoxDlg : public QObject {
 
   // Shows the about box modally at (Left, Top) and returns once it is closed.
   void ShowInfoBox();
+  // The same with its outer top-left corner at `corner`, which it keeps.
+  void ShowInfoBoxAt(QPoint corner) {
+    Left = corner.x();
+    Top = corner.y();
+    ShowInfoBox();
+  }
 };
 
 }  // namespace prism

@@ -11,10 +11,4 @@ namespace prism {
 // its limits, which no level range contains, so they are refused by the caller.
 std::optional<long> ParseLevelNumber(std::string_view text);
 
-// The highest level the editor may load: a level appended but not yet saved
-// is not on file, so it cannot be chosen.
-constexpr int EditorLevelUpperBound(int levelCount, bool freshSlot) {
-  return freshSlot ? levelCount - 1 : levelCount;
-}
-
 }  // namespace prism

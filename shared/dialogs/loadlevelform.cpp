@@ -13,8 +13,8 @@
 
 namespace prism {
 
-TLoadLevelForm::TLoadLevelForm(LevelDialogVariant variant, UpperBoundSource upperBound, QWidget* parent)
-    : QDialog(parent, kFixedDialogFlags), upperBoundSource_(std::move(upperBound)) {
+TLoadLevelForm::TLoadLevelForm(LevelDialogVariant variant, QWidget* parent)
+    : QDialog(parent, kFixedDialogFlags) {
   const bool game = variant == LevelDialogVariant::Game;
   setWindowTitle(game ? QStringLiteral("Startlevel ") : QStringLiteral("Level bearbeiten"));
   setFixedSize(270, 140);
@@ -52,6 +52,13 @@ TLoadLevelForm::TLoadLevelForm(LevelDialogVariant variant, UpperBoundSource uppe
   EnterPressesFocusedButton(this);
 }
 
+std::optional<std::uint16_t> TLoadLevelForm::ChooseLevel(std::uint16_t upperBound) {
+  SetUpperBound(upperBound);
+  if (exec() != QDialog::Accepted || !chosenLevel_) return std::nullopt;
+  // Within 1..upperBound, so it fits.
+  return static_cast<std::uint16_t>(*chosenLevel_);
+}
+
 void TLoadLevelForm::setVisible(bool visible) {
   // Centred on the screen once; afterwards the dialog reopens where it was left.
   if (visible && !placed_) {
@@ -69,7 +76,7 @@ void TLoadLevelForm::showEvent(QShowEvent* event) {
 
 void TLoadLevelForm::FormShow() {
   chosenLevel_.reset();
-  upperBound_ = upperBoundSource_ ? upperBoundSource_() : 0;
+  upperBound_ = nextUpperBound_;
   editLevel_->setFocus();
   editLevel_->setText(QStringLiteral("1"));
   editLevel_->setSelection(0, 1);

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include <functional>
+#include <cstdint>
 #include <optional>
 
 class QFrame;
@@ -15,15 +15,19 @@ namespace prism {
 enum class LevelDialogVariant { Game, Editor };
 
 // Asks for the number of a level between 1 and an upper bound that the owner
-// supplies afresh at every showing. Created once and shown again and again;
-// each showing starts from the same content.
+// gives at every showing. Created once and shown again and again; each
+// showing starts from the same content.
 class TLoadLevelForm : public QDialog {
   Q_OBJECT
 
  public:
-  using UpperBoundSource = std::function<int()>;
+  explicit TLoadLevelForm(LevelDialogVariant variant, QWidget* parent = nullptr);
 
-  TLoadLevelForm(LevelDialogVariant variant, UpperBoundSource upperBound, QWidget* parent = nullptr);
+  // Shows the dialog modally for levels 1 to upperBound; the level chosen,
+  // or nothing when cancelled.
+  std::optional<std::uint16_t> ChooseLevel(std::uint16_t upperBound);
+  // The bound the next showing offers, for owners that show the dialog themselves.
+  void SetUpperBound(int upperBound) { nextUpperBound_ = upperBound; }
 
   // The level accepted by the last showing; empty unless it closed with OK.
   std::optional<int> chosenLevel() const { return chosenLevel_; }
@@ -48,7 +52,7 @@ class TLoadLevelForm : public QDialog {
   void OKBtnClick();
   void CancelBtnClick();
 
-  UpperBoundSource upperBoundSource_;
+  int nextUpperBound_ = 0;
   int upperBound_ = 0;
   std::optional<int> chosenLevel_;
   bool placed_ = false;

@@ -46,7 +46,7 @@ QImage MakeHintergrund() {
 }
 
 QPoint CellCorner(CellIndex cell) {
-  return {kBoardOrigin + kCellPixels * ColumnOf(cell), kBoardOrigin + kCellPixels * RowOf(cell)};
+  return {CellLeft(cell), CellTop(cell)};
 }
 
 QRect CellArea(CellIndex cell) {
@@ -109,7 +109,7 @@ __attribute__((target_clones("avx2", "default"))) bool ComposeBoard(QImage& boar
   QRgb* const outBase = reinterpret_cast<QRgb*>(board.bits());
   const QRgb* const groundBase = reinterpret_cast<const QRgb*>(hintergrund.constBits());
   // The frame above and below the cells in one copy each.
-  const int cellsEnd = kBoardOrigin + kBoardSide * kCellPixels;
+  const int cellsEnd = kBoardEnd;
   const auto frameBytes = [stride](int rows) { return static_cast<std::size_t>(rows * stride) * 4; };
   std::memcpy(outBase, groundBase, frameBytes(kBoardOrigin));
   std::memcpy(outBase + cellsEnd * stride, groundBase + cellsEnd * stride, frameBytes(kBoardPixels - cellsEnd));
@@ -175,7 +175,7 @@ void ShowZiel(QImage& ziel180, const Pictures& pictures, const Layout& goal) {
 
 void DrawGrid(QImage& hintergrund) {
   const QRgb white = qRgb(255, 255, 255);
-  const int first = kBoardOrigin, last = kBoardOrigin + kBoardSide * kCellPixels - 1;
+  const int first = kBoardOrigin, last = kBoardEnd - 1;
   if (hintergrund.format() != QImage::Format_RGB32) {
     for (int i = 0; i <= kBoardSide; ++i) {
       const int line = kBoardOrigin + kCellPixels * i;

@@ -12,8 +12,6 @@
 namespace prism {
 
 inline constexpr int kBoardPixels = 450;   // the board and Hintergrund are square
-inline constexpr int kBoardOrigin = 45;    // top-left corner of cell 1
-inline constexpr int kCellPixels = 40;
 inline constexpr int kZielPixels = 180;    // the small goal picture
 inline constexpr int kKleinCellPixels = 20;
 

@@ -108,7 +108,7 @@ TEST(ApplyClick, TwoWayStoneWithOneCandidateMovesAtOnce) {
   const MoveOutcome outcome = ApplyClick(layout, state, F, 41);
   ASSERT_EQ(outcome.result, MoveResult::Moved);
   EXPECT_EQ(outcome.offset, -1);
-  EXPECT_EQ(outcome.CellsToRedraw(), (std::array<CellIndex, 3>{0, 41, 40}));
+  EXPECT_EQ(outcome.CellsToRedraw(), (std::vector<CellIndex>{41, 40}));
   EXPECT_EQ(state, (MoveState{41, 0, 0, false}));
 }
 
@@ -143,7 +143,7 @@ TEST_P(RingChoice, OfferIgnoreAndTakeEitherRing) {
       const MoveOutcome outcome = ApplyClick(layout, state, other, taken);
       ASSERT_EQ(outcome.result, MoveResult::Moved);
       EXPECT_EQ(outcome.offset, taken - 41);
-      EXPECT_EQ(outcome.CellsToRedraw(), (std::array<CellIndex, 3>{released, 41, taken}));
+      EXPECT_EQ(outcome.CellsToRedraw(), (std::vector<CellIndex>{released, 41, taken}));
       EXPECT_EQ(state, (MoveState{41, 0, 0, false}));
       EXPECT_EQ(layout[taken], c.kind);
       EXPECT_EQ(layout[41], takePlus ? 3 : 5);

@@ -43,11 +43,5 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"-99999999999999999999999999", kMin},
                       ParseCase{"99999999999999999999999999x", std::nullopt}));
 
-TEST(EditorLevelUpperBoundTest, LeavesOutTheUnsavedAppendedLevel) {
-  EXPECT_EQ(EditorLevelUpperBound(12, false), 12);
-  EXPECT_EQ(EditorLevelUpperBound(12, true), 11);
-  EXPECT_EQ(EditorLevelUpperBound(1, true), 0);
-}
-
 }  // namespace
 }  // namespace prism

@@ -1,5 +1,4 @@
 #include "shared/dialogs/loadlevelform.h"
-#include "shared/dialogs/levelnumber.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -24,7 +23,8 @@ namespace {
 class LoadLevelFormTest : public ::testing::Test {
  protected:
   void Make(LevelDialogVariant variant) {
-    form = std::make_unique<TLoadLevelForm>(variant, [this] { return upperBound; });
+    form = std::make_unique<TLoadLevelForm>(variant);
+    form->SetUpperBound(upperBound);
   }
 
   // Shows the dialog as its owner would, without blocking the test. The
@@ -32,6 +32,7 @@ class LoadLevelFormTest : public ::testing::Test {
   // loop would have done before the dialog can be reopened.
   void Show() {
     QCoreApplication::processEvents();
+    form->SetUpperBound(upperBound);
     form->open();
     QCoreApplication::processEvents();
   }
@@ -171,11 +172,10 @@ TEST_F(LoadLevelFormTest, CancelAfterAcceptedShowingReportsNoLevel) {
   EXPECT_FALSE(form->chosenLevel());
 }
 
-TEST_F(LoadLevelFormTest, EditorTakesTwoCharactersAndLeavesOutTheFreshSlot) {
-  const int levelCount = 12;
-  bool freshSlot = true;
-  form = std::make_unique<TLoadLevelForm>(LevelDialogVariant::Editor,
-                                          [&] { return EditorLevelUpperBound(levelCount, freshSlot); });
+// The editor offers 11 of 12 levels while the twelfth is appended but not saved.
+TEST_F(LoadLevelFormTest, EditorTakesTwoCharactersAndOffersTheBoundItIsGiven) {
+  Make(LevelDialogVariant::Editor);
+  upperBound = 11;
   Show();
   EXPECT_EQ(form->LevelAnzahl()->text(), QStringLiteral("Bitte Level-Nr. eingeben (1-11)"));
   Type(QStringLiteral("123"));
@@ -187,12 +187,27 @@ TEST_F(LoadLevelFormTest, EditorTakesTwoCharactersAndLeavesOutTheFreshSlot) {
   EXPECT_TRUE(form->isVisible());
   form->CancelBtn()->click();
 
-  freshSlot = false;
+  upperBound = 12;
   Show();
   EXPECT_EQ(form->LevelAnzahl()->text(), QStringLiteral("Bitte Level-Nr. eingeben (1-12)"));
   form->EditLevel()->setText(QStringLiteral("12"));
   form->OKBtn()->click();
   EXPECT_EQ(form->chosenLevel(), std::optional<int>(12));
+}
+
+TEST_F(LoadLevelFormTest, ChooseLevelOffersItsBoundAndGivesTheLevelOrNothing) {
+  Make(LevelDialogVariant::Game);
+  QString prompt;
+  QTimer::singleShot(0, form.get(), [&] {
+    prompt = form->LevelAnzahl()->text();
+    Type(QStringLiteral("7"));
+    QTest::keyClick(form->EditLevel(), Qt::Key_Enter);
+  });
+  EXPECT_EQ(form->ChooseLevel(7), std::optional<std::uint16_t>(7));
+  EXPECT_EQ(prompt, QStringLiteral("Bitte Level-Nr. eingeben (1-7)"));
+
+  QTimer::singleShot(0, form.get(), [this] { QTest::keyClick(form->EditLevel(), Qt::Key_Escape); });
+  EXPECT_FALSE(form->ChooseLevel(7));
 }
 
 TEST_F(LoadLevelFormTest, ExecReturnsAcceptedWithTheLevel) {

@@ -22,7 +22,8 @@ class TextFitTest : public ::testing::Test {
 
 TEST_F(TextFitTest, LevelDialogPromptFitsWithItsDescenders) {
   for (const LevelDialogVariant variant : {LevelDialogVariant::Game, LevelDialogVariant::Editor}) {
-    TLoadLevelForm form(variant, [] { return 99; });
+    TLoadLevelForm form(variant);
+    form.SetUpperBound(99);
     form.open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_EQ(form.LevelAnzahl()->text(), QStringLiteral("Bitte Level-Nr. eingeben (1-99)"));

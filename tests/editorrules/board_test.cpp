@@ -16,8 +16,8 @@ TEST_F(BoardTest, GoalModePaintsWithTheLeftAndClearsWithTheRightButton) {
   flow->FarbeAuswahlClick(7);
   view.TakeCalls();
   Press(80);
-  Press(1, EditorMouseButton::Right);
-  Press(5, EditorMouseButton::Right);  // already empty: still a change
+  Press(1, MouseButton::Right);
+  Press(5, MouseButton::Right);  // already empty: still a change
   EXPECT_EQ(view.TakeCalls(), (Calls{"PaintGoalCell(80,7)", "ClearGoalCell(1)", "ClearGoalCell(5)"}));
   EXPECT_EQ(state.workRecord.goal[80], 7);
   EXPECT_EQ(state.workRecord.goal[1], kEmpty);
@@ -46,7 +46,7 @@ class ClickBoundsTest : public EditorTest, public ::testing::WithParamInterface<
 TEST_P(ClickBoundsTest, OnlyPressesInsideTheGridReachACell) {
   Start();
   view.TakeCalls();
-  flow->SpielfeldMouseDown(EditorMouseButton::Left, GetParam().x, GetParam().y);
+  flow->SpielfeldMouseDown(MouseButton::Left, GetParam().x, GetParam().y);
   if (GetParam().painted == 0) {
     EXPECT_TRUE(view.calls.empty());
     EXPECT_FALSE(state.levelChanged);
@@ -68,7 +68,7 @@ TEST_F(BoardTest, MiddleButtonDoesNothingInAnyMode) {
     if (mode == 2) flow->LevelTestClick();
     const EditorState before = state;
     view.TakeCalls();
-    for (const CellIndex cell : {1, 2, 41}) Press(cell, EditorMouseButton::Middle);
+    for (const CellIndex cell : {1, 2, 41}) Press(cell, MouseButton::Middle);
     EXPECT_TRUE(view.calls.empty()) << mode;
     EXPECT_EQ(state.workRecord, before.workRecord);
     EXPECT_EQ(state.levelChanged, before.levelChanged);
@@ -80,8 +80,8 @@ TEST_F(BoardTest, RightButtonDoesNothingInTestMode) {
   StartWith(2);
   flow->LevelTestClick();
   view.TakeCalls();
-  Press(1, EditorMouseButton::Right);
-  Press(41, EditorMouseButton::Right);
+  Press(1, MouseButton::Right);
+  Press(41, MouseButton::Right);
   EXPECT_TRUE(view.calls.empty());
   EXPECT_EQ(state.workRecord, TestLevel(1));
   EXPECT_FALSE(state.moveState.choicePending);
@@ -105,7 +105,7 @@ TEST_F(BoardTest, StartModeRingChoiceIsDrawnAndWaitsForARingCell) {
   Press(41);
   EXPECT_TRUE(view.calls.empty());
   EXPECT_TRUE(state.moveState.choicePending);
-  Press(42, EditorMouseButton::Right);
+  Press(42, MouseButton::Right);
   EXPECT_EQ(view.TakeCalls(), (Calls{"ShowStone(40)", "ShowStone(41)", "ShowStone(42)"}));
   EXPECT_FALSE(state.moveState.choicePending);
 }

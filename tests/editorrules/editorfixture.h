@@ -73,7 +73,7 @@ class EditorTest : public ::testing::Test {
 
   std::vector<unsigned char> FileBytes() const { return testing_support::ReadBytes(file); }
 
-  void Press(CellIndex cell, EditorMouseButton button = EditorMouseButton::Left) {
+  void Press(CellIndex cell, MouseButton button = MouseButton::Left) {
     flow->SpielfeldMouseDown(button, 45 + 40 * ColumnOf(cell) + 20, 45 + 40 * RowOf(cell) + 20);
   }
 
@@ -84,7 +84,7 @@ class EditorTest : public ::testing::Test {
     flow->StartZielButtonClick();
   }
 
-  bool Enabled(EditorControl control) const { return state.Enabled(control); }
+  bool Enabled(EditorControl control) const { return flow->Enabled(control); }
 };
 
 }  // namespace prism::testing

@@ -25,7 +25,7 @@ inline std::string ControlName(EditorControl control) {
   return "?";
 }
 
-inline std::string PositionText(const std::optional<EditorPoint>& position) {
+inline std::string PositionText(const std::optional<ScreenPoint>& position) {
   if (!position) return "default";
   return std::to_string(position->left) + "," + std::to_string(position->top);
 }
@@ -35,8 +35,8 @@ inline std::string PositionText(const std::optional<EditorPoint>& position) {
 class FakeEditorView : public EditorView {
  public:
   std::vector<std::string> calls;
-  EditorPoint position{300, 200};
-  EditorSize size{700, 505};
+  ScreenPoint position{300, 200};
+  ScreenSize size{700, 505};
   std::deque<SaveAnswer> saveAnswers;
   std::deque<std::optional<std::uint16_t>> levelAnswers;
 
@@ -59,22 +59,22 @@ class FakeEditorView : public EditorView {
   void SetLevelTestCaption(const std::string& caption) override { Record("LevelTestCaption(" + caption + ")"); }
   void SetLevelLabel(const std::string& text) override { Record("LevelLabel(" + text + ")"); }
 
-  EditorPoint WindowPosition() const override { return position; }
-  EditorSize WindowSize() const override { return size; }
+  ScreenPoint WindowPosition() const override { return position; }
+  ScreenSize WindowSize() const override { return size; }
 
-  void ShowError(const std::string& text, std::optional<EditorPoint> at) override {
+  void ShowError(const std::string& text, std::optional<ScreenPoint> at) override {
     Record("Error(" + text + "@" + PositionText(at) + ")");
   }
-  void ShowWarning(const std::string& text, std::optional<EditorPoint> at) override {
+  void ShowWarning(const std::string& text, std::optional<ScreenPoint> at) override {
     Record("Warning(" + text + "@" + PositionText(at) + ")");
   }
-  void ShowInformation(const std::string& text, std::optional<EditorPoint> at) override {
+  void ShowInformation(const std::string& text, std::optional<ScreenPoint> at) override {
     Record("Information(" + text + "@" + PositionText(at) + ")");
   }
-  void ShowIoError(const std::string& file, const std::string& reason, std::optional<EditorPoint> at) override {
+  void ShowIoError(const std::string& file, const std::string& reason, std::optional<ScreenPoint> at) override {
     Record("IoError(" + file + "|" + reason + "@" + PositionText(at) + ")");
   }
-  SaveAnswer AskSave(const std::string& text, std::optional<EditorPoint> at) override {
+  SaveAnswer AskSave(const std::string& text, std::optional<ScreenPoint> at) override {
     Record("AskSave(" + text + "@" + PositionText(at) + ")");
     if (saveAnswers.empty()) return SaveAnswer::Cancel;
     const SaveAnswer answer = saveAnswers.front();

@@ -10,6 +10,12 @@ using Calls = std::vector<std::string>;
 
 class LevelsTest : public EditorTest {};
 
+TEST(EditorLevelUpperBoundTest, LeavesOutTheUnsavedAppendedLevel) {
+  EXPECT_EQ(EditorLevelUpperBound(12, false), 12);
+  EXPECT_EQ(EditorLevelUpperBound(12, true), 11);
+  EXPECT_EQ(EditorLevelUpperBound(1, true), 0);
+}
+
 TEST_F(LevelsTest, LoadingALevelOpensItInStartMode) {
   StartWith(3);
   flow->StartZielButtonClick();  // goal mode, caption "Start bearbeiten"

@@ -39,10 +39,10 @@ TEST_F(ModesTest, EnteringStartModeCopiesTheGoalOnlyAfterARepaint) {
 TEST_F(ModesTest, LeavingAndReenteringStartModeWithoutAReverseMoveCopiesAgain) {
   StartWith(2);
   flow->StartZielButtonClick();
-  Press(50, EditorMouseButton::Right);  // clearing counts as a repaint
+  Press(50, MouseButton::Right);  // clearing counts as a repaint
   flow->StartZielButtonClick();
-  Press(41, EditorMouseButton::Right);  // forward moves leave the repaint standing
-  Press(40, EditorMouseButton::Right);
+  Press(41, MouseButton::Right);  // forward moves leave the repaint standing
+  Press(40, MouseButton::Right);
   ASSERT_NE(state.workRecord.start, state.workRecord.goal);
   flow->StartZielButtonClick();
   flow->StartZielButtonClick();
@@ -63,7 +63,7 @@ TEST_F(ModesTest, ReverseClickMarksTheLevelChangedEvenWithoutAMove) {
 
 TEST_F(ModesTest, ForwardMovesOfTheRightButtonDoNotMarkTheLevelChanged) {
   StartWith(2);
-  Press(1, EditorMouseButton::Right);
+  Press(1, MouseButton::Right);
   EXPECT_EQ(view.TakeCalls(), (Calls{"ShowStone(1)", "ShowStone(2)"}));
   EXPECT_EQ(state.workRecord.start, TestLevel(1).goal);
   EXPECT_FALSE(state.levelChanged);
@@ -73,7 +73,7 @@ TEST_F(ModesTest, ForwardMovesOfTheRightButtonDoNotMarkTheLevelChanged) {
 
 TEST_F(ModesTest, ReverseClickThatTakesARingChoiceLeavesTheFlags) {
   StartWith(2);
-  Press(41, EditorMouseButton::Right);  // forward: offers the rings
+  Press(41, MouseButton::Right);  // forward: offers the rings
   EXPECT_EQ(view.TakeCalls(), Calls{"ShowRing"});
   Press(40);  // reverse click on a ring: completes the choice
   EXPECT_EQ(view.TakeCalls(), (Calls{"ShowStone(42)", "ShowStone(41)", "ShowStone(40)"}));

@@ -9,9 +9,9 @@ namespace {
 using Calls = std::vector<std::string>;
 
 struct InfoBoxCase {
-  EditorPoint window;
-  EditorSize size;
-  EditorPoint expected;
+  ScreenPoint window;
+  ScreenSize size;
+  ScreenPoint expected;
 };
 
 class InfoBoxPositionTest : public EditorTest, public ::testing::WithParamInterface<InfoBoxCase> {};
@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct BoxPlaceCase {
   const char* name;
-  EditorPoint window;
+  ScreenPoint window;
   std::string errorAt;
   std::string askAt;
   std::string cdRomAt;

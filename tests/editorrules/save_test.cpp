@@ -179,7 +179,7 @@ TEST_F(SaveTest, LevelWithoutStartOrGoalStonesIsRefusedAlsoThroughJa) {
   flow->ShowLevelClick();
   flow->StartZielButtonClick();  // goal mode; wipe every goal stone of level 1
   for (CellIndex cell = 1; cell <= kCellCount; ++cell) {
-    if (state.workRecord.goal[cell] != kEmpty) Press(cell, EditorMouseButton::Right);
+    if (state.workRecord.goal[cell] != kEmpty) Press(cell, MouseButton::Right);
   }
   view.TakeCalls();
   flow->SaveLevelClick();

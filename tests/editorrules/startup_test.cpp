@@ -67,7 +67,7 @@ TEST_F(StartupTest, FileWithLevelsOpensLevelOneInStartMode) {
   EXPECT_EQ(state.startZielCaption, kZielBearbeitenCaption);
   EXPECT_EQ(state.workRecord, TestLevel(1));
   EXPECT_FALSE(state.freshSlot);
-  for (std::size_t i = 0; i < kEditorControlCount; ++i) EXPECT_TRUE(state.enabled[i]) << i;
+  for (std::size_t i = 0; i < kEditorControlCount; ++i) EXPECT_TRUE(Enabled(static_cast<EditorControl>(i))) << i;
 }
 
 TEST_F(StartupTest, NinetyNineLevelsLeaveNewLevelDisabled) {
@@ -184,7 +184,7 @@ TEST_F(StartupTest, LockedEditorIgnoresTheBoardButStillLoadsLevels) {
   Start();
   view.TakeCalls();
 
-  for (const auto button : {EditorMouseButton::Left, EditorMouseButton::Right}) Press(2, button);
+  for (const auto button : {MouseButton::Left, MouseButton::Right}) Press(2, button);
   EXPECT_TRUE(view.calls.empty());
   EXPECT_EQ(state.workRecord, TestLevel(1));
   EXPECT_FALSE(state.levelChanged);
@@ -202,7 +202,7 @@ TEST_F(StartupTest, LockedEditorIgnoresTheBoardButStillLoadsLevels) {
   flow->BackButtonClick();
   EXPECT_TRUE(view.calls.empty());
   EXPECT_EQ(state.levelTable.count, 3);
-  EXPECT_FALSE(state.Enabled(EditorControl::NewLevel));
+  EXPECT_FALSE(Enabled(EditorControl::NewLevel));
 }
 
 }  // namespace

@@ -239,7 +239,7 @@ TEST_F(EditorWindowTest, AboutBoxIsCentredOverTheWindow) {
 
   EditorState unshownState;
   EditorWindows unshown(unshownState, LoadPictures(), false);
-  EXPECT_EQ(unshown.mainform.InfoBoxCorner() - unshown.mainform.frameGeometry().topLeft(), QPoint(207, 107));
+  EXPECT_EQ(unshown.mainform.InfoBoxPosition() - unshown.mainform.frameGeometry().topLeft(), QPoint(207, 107));
 }
 
 // The texts are measured in the look the editor installs at start-up.

@@ -22,7 +22,9 @@ class FakeGameView : public GameView {
   std::vector<std::string> calls;
   bool clockRunning = false;
   ScreenPoint position{300, 200};
+  ScreenSize size{705, 505};
   std::optional<std::uint16_t> levelDialogAnswer;
+  std::uint16_t levelDialogBound = 0;  // the upper bound the last level dialog offered
   // Run while the modal windows are "open"; the result window applies its
   // rules by default, so the bonus reaches the points as in the program.
   std::function<void()> onLevelDialog;
@@ -60,8 +62,10 @@ class FakeGameView : public GameView {
   }
   bool ClockRunning() const override { return clockRunning; }
   ScreenPoint WindowPosition() const override { return position; }
-  std::optional<std::uint16_t> ShowLevelDialog() override {
+  ScreenSize WindowSize() const override { return size; }
+  std::optional<std::uint16_t> ShowLevelDialog(std::uint16_t upperBound) override {
     Record("ShowLevelDialog");
+    levelDialogBound = upperBound;
     if (onLevelDialog) onLevelDialog();
     return levelDialogAnswer;
   }
@@ -69,7 +73,8 @@ class FakeGameView : public GameView {
     Record("ShowResultWindow");
     if (onResultWindow) onResultWindow();
   }
-  void ShowHighScoreWindow(bool entryMode) override {
+  void ShowHighScoreWindow() override {
+    const bool entryMode = state_.enteringScore;
     Record(entryMode ? "ShowHighScoreWindow(entry)" : "ShowHighScoreWindow(list)");
     if (onHighScoreWindow) onHighScoreWindow(entryMode);
   }

@@ -116,6 +116,7 @@ TEST_F(AttemptTest, LevelOutsideTheTableCountsAsCancelled) {
     flow.NewLevelClick(false);
   }
   EXPECT_EQ(view.calls, (Calls{"ShowLevelDialog", "ShowLevelDialog"}));
+  EXPECT_EQ(view.levelDialogBound, state.levelTable.count);  // offers every level of the table
   EXPECT_EQ(state.currentLevel, 1);
 }
 

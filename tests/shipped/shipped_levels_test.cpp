@@ -36,12 +36,13 @@ class PlayingView : public GameView, public ResultView {
   void StopClock() override { clock = false; }
   bool ClockRunning() const override { return clock; }
   ScreenPoint WindowPosition() const override { return {}; }
-  std::optional<std::uint16_t> ShowLevelDialog() override { return std::nullopt; }
+  ScreenSize WindowSize() const override { return {}; }
+  std::optional<std::uint16_t> ShowLevelDialog(std::uint16_t) override { return std::nullopt; }
   void ShowResultWindow() override {
     ++levelsWon;
     ResultWindowRules(state_).FormShow(*this);
   }
-  void ShowHighScoreWindow(bool entryMode) override { highScoreEntry = entryMode; }
+  void ShowHighScoreWindow() override { highScoreEntry = state_.enteringScore; }
   void Close() override {}
   void MoveWindow(std::int32_t, std::int32_t) override {}
   void ShowPunkte(std::int32_t, std::uint16_t) override {}

@@ -38,7 +38,7 @@ class GameDirectory : public testing::Test {
 class GameTest : public GameDirectory {
  protected:
   void Start(const std::vector<LevelRecord>& levels);
-  TMainform& Mainform() { return windows->mainform; }
+  game::TMainform& Mainform() { return windows->mainform; }
   void Click(CellIndex cell, Qt::MouseButton button = Qt::LeftButton);
   void ClickAt(QPoint at, Qt::MouseButton button = Qt::LeftButton);
 

@@ -65,7 +65,7 @@ TEST_F(WindowsTest, HighScoreEntryEditsTheRowOfItsPlaceAndEnterSavesIt) {
     TypeText(form.NeuerEintrag(), "Jörg Sommerfeld");  // cut to ten characters
     QTest::keyClick(form.NeuerEintrag(), Qt::Key_Return);
   });
-  form.ShowModal(true);
+  form.ShowModal();
   EXPECT_EQ(fieldTop, 64);
   EXPECT_EQ(placeThreeScore, "850");
   EXPECT_EQ(form.NameLabel(3)->text(), "Jörg Somme");
@@ -119,7 +119,7 @@ TEST_F(WindowsTest, RestoringDuringAHighScoreEntryKeepsOneEntryAndTheTypedName) 
     typedAfterRestore = form.NeuerEintrag()->text();
     QTest::keyClick(form.NeuerEintrag(), Qt::Key_Return);
   });
-  form.ShowModal(true);
+  form.ShowModal();
   EXPECT_EQ(typedAfterRestore, "Anna");
   EXPECT_EQ(form.NameLabel(3)->text(), "Anna");
   EXPECT_EQ(form.NameLabel(4)->text(), "P3");
@@ -150,7 +150,7 @@ TEST_F(WindowsTest, HighScoreNameFieldKeepsItsPlaceInTheTabOrder) {
     }
     QTest::keyClick(form.NeuerEintrag(), Qt::Key_Return);
   });
-  form.ShowModal(true);
+  form.ShowModal();
   EXPECT_EQ(focusSteps, (std::vector<QWidget*>{form.NeuerEintrag(), form.EraseButton(), form.OKButton(),
                                                form.NeuerEintrag()}));
   EXPECT_EQ(form.NeuerEintrag()->font(), form.NameLabel(1)->font());

@@ -1,4 +1,4 @@
-#include "game/rules/startedfromcdrom.h"
+#include "core/startedfromcdrom.h"
 
 #include <filesystem>
 #include <system_error>
