@@ -117,25 +117,30 @@ bool NameUnnamed(int fd, std::string& temporary, const std::filesystem::path& di
   return false;
 }
 
+// What files and folders share: a read-only mount, or mode bits that grant
+// no write. Judged by the bits rather than access(), so that a root process
+// keeps what the file or folder says.
+int MountOrModeRefusal(const std::filesystem::path& path, mode_t mode) {
+  struct statvfs mount {};
+  if (::statvfs(path.c_str(), &mount) == 0 && (mount.f_flag & ST_RDONLY) != 0) return EROFS;
+  if ((mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
+  return 0;
+}
+
 int WriteProtection(const std::filesystem::path& file) {
   struct stat info {};
   if (::stat(file.c_str(), &info) != 0) return 0;
-  struct statvfs mount {};
-  if (::statvfs(file.c_str(), &mount) == 0 && (mount.f_flag & ST_RDONLY) != 0) return EROFS;
-  if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
+  if (const int error = MountOrModeRefusal(file, info.st_mode)) return error;
   if (::geteuid() != 0 && ::access(file.c_str(), W_OK) != 0 && errno == EACCES) return EACCES;
   return 0;
 }
 
-// Whether a new file can be made in the folder; judged by the mode bits as
-// for files, so that a root process keeps what the folder says.
+// Whether a new file can be made in the folder.
 int FolderRefusal(const std::filesystem::path& directory) {
   struct stat info {};
   if (::stat(directory.c_str(), &info) != 0) return errno;
   if (!S_ISDIR(info.st_mode)) return ENOTDIR;
-  struct statvfs mount {};
-  if (::statvfs(directory.c_str(), &mount) == 0 && (mount.f_flag & ST_RDONLY) != 0) return EROFS;
-  if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
+  if (const int error = MountOrModeRefusal(directory, info.st_mode)) return error;
   if (::geteuid() != 0 && ::access(directory.c_str(), W_OK | X_OK) != 0) return errno;
   return 0;
 }
