@@ -18,8 +18,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path directory = argc > 1 ? argv[1] : PRISM_DATA_DIR;
   prism::LevelTable table;
   const prism::LevelFileReport report = prism::ReadLevelFile(directory / prism::kLevelFileName, table, false);
-  if (report.status != prism::LevelFileReport::Status::Loaded) {
-    std::fprintf(stderr, "solver_bench: %s\n", report.reason.c_str());
+  if (report.error) {
+    std::fprintf(stderr, "solver_bench: %s\n", report.error.reason.c_str());
     return 2;
   }
   std::ifstream in(directory / prism::levelgen::kSolutionsFileName);

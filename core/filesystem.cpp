@@ -23,18 +23,6 @@ constexpr int kMaxLinks = 40;
 constexpr std::string_view kNameAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t kRandomLetters = 6;
 
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() { if (fd_ >= 0) ::close(fd_); }
-  int get() const { return fd_; }
-  int release() { int fd = fd_; fd_ = -1; return fd; }
- private:
-  int fd_;
-};
-
 bool WriteAll(int fd, std::span<const std::byte> content) {
   while (!content.empty()) {
     const ssize_t written = ::write(fd, content.data(), content.size());
@@ -50,7 +38,7 @@ bool WriteAll(int fd, std::span<const std::byte> content) {
 // 0 or the error of the folder's sync. A file system that cannot sync
 // folders at all (EINVAL) has nothing that could be lost by it.
 int SyncDirectory(const std::filesystem::path& directory) {
-  FileDescriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  FileHandle dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() < 0) return errno;
   if (::fsync(dir.get()) != 0 && errno != EINVAL) return errno;
   return 0;
@@ -77,13 +65,13 @@ std::string TemporaryPrefix(const std::filesystem::path& target) { return "." + 
 // never taken; nothing but a regular file of our naming is touched.
 void RemoveStaleTemporaries(const std::filesystem::path& directory, const std::filesystem::path& target) {
   const std::string prefix = TemporaryPrefix(target);
-  FileDescriptor dirFd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  FileHandle dirFd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dirFd.get() < 0) return;
   DIR* listing = ::fdopendir(::dup(dirFd.get()));
   if (listing == nullptr) return;
   while (const dirent* entry = ::readdir(listing)) {
     if (!IsTemporaryName(entry->d_name, prefix)) continue;
-    FileDescriptor stale(::openat(dirFd.get(), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    FileHandle stale(::openat(dirFd.get(), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (stale.get() < 0) continue;
     struct stat opened {};
     struct stat named {};
@@ -129,27 +117,50 @@ bool NameUnnamed(int fd, std::string& temporary, const std::filesystem::path& di
   return false;
 }
 
+// What files and folders share: a read-only mount, or mode bits that grant
+// no write. Judged by the bits rather than access(), so that a root process
+// keeps what the file or folder says.
+int MountOrModeRefusal(const std::filesystem::path& path, mode_t mode) {
+  struct statvfs mount {};
+  if (::statvfs(path.c_str(), &mount) == 0 && (mount.f_flag & ST_RDONLY) != 0) return EROFS;
+  if ((mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
+  return 0;
+}
+
 int WriteProtection(const std::filesystem::path& file) {
   struct stat info {};
   if (::stat(file.c_str(), &info) != 0) return 0;
-  struct statvfs mount {};
-  if (::statvfs(file.c_str(), &mount) == 0 && (mount.f_flag & ST_RDONLY) != 0) return EROFS;
-  if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
+  if (const int error = MountOrModeRefusal(file, info.st_mode)) return error;
   if (::geteuid() != 0 && ::access(file.c_str(), W_OK) != 0 && errno == EACCES) return EACCES;
   return 0;
 }
 
-// Whether a new file can be made in the folder; judged by the mode bits as
-// for files, so that a root process keeps what the folder says.
+// Whether a new file can be made in the folder.
 int FolderRefusal(const std::filesystem::path& directory) {
   struct stat info {};
   if (::stat(directory.c_str(), &info) != 0) return errno;
   if (!S_ISDIR(info.st_mode)) return ENOTDIR;
-  struct statvfs mount {};
-  if (::statvfs(directory.c_str(), &mount) == 0 && (mount.f_flag & ST_RDONLY) != 0) return EROFS;
-  if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
+  if (const int error = MountOrModeRefusal(directory, info.st_mode)) return error;
   if (::geteuid() != 0 && ::access(directory.c_str(), W_OK | X_OK) != 0) return errno;
   return 0;
+}
+
+// Reads up to size bytes, or to the end of the file; returns how many
+// arrived and sets `error` to the errno of a read that failed.
+std::size_t ReadFully(int fd, std::byte* into, std::size_t size, int& error) {
+  std::size_t done = 0;
+  error = 0;
+  while (done < size) {
+    const ssize_t got = ::read(fd, into + done, size - done);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+      break;
+    }
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return done;
 }
 
 }  // namespace
@@ -170,6 +181,49 @@ std::string ReasonText(int error) {
 }
 
 FileError FileError::FromErrno(Kind kind, int error) { return FileError{kind, error, ReasonText(error)}; }
+
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = other.release();
+  }
+  return *this;
+}
+
+FileHandle::~FileHandle() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+FileContent ReadFileBounded(const std::filesystem::path& file, std::size_t maxBytes) {
+  FileContent content;
+  // Non-blocking, so that a FIFO in the file's place cannot hang the reader;
+  // for a regular file the flag changes nothing.
+  const FileHandle in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!in) {
+    content.error = FileError::FromErrno(FileError::Kind::CannotOpen, errno);
+    return content;
+  }
+  struct stat info {};
+  if (::fstat(in.get(), &info) != 0) {
+    content.error = FileError::FromErrno(FileError::Kind::CannotOpen, errno);
+    return content;
+  }
+  if (S_ISDIR(info.st_mode)) {
+    content.error = FileError::FromErrno(FileError::Kind::CannotOpen, EISDIR);
+    return content;
+  }
+  // A device or a pipe has no end to read up to.
+  if (!S_ISREG(info.st_mode)) {
+    content.error = FileError{FileError::Kind::CannotOpen, EINVAL, kNotARegularFileText};
+    return content;
+  }
+  content.size = static_cast<std::uintmax_t>(info.st_size);
+  content.bytes.resize(maxBytes);
+  int error = 0;
+  content.bytes.resize(ReadFully(in.get(), content.bytes.data(), maxBytes, error));
+  if (error != 0) content.error = FileError::FromErrno(FileError::Kind::Io, error);
+  return content;
+}
 
 std::filesystem::path SaveDestination(const std::filesystem::path& target) {
   std::filesystem::path file = target;
@@ -211,27 +265,27 @@ FileError WriteFileReplacing(const std::filesystem::path& target, std::span<cons
     if (::fsync(fd) != 0) return errno;
     return 0;
   };
-  auto finish = [&](FileDescriptor& out, const std::string& temporary) -> FileError {
+  auto finish = [&](FileHandle& out, const std::string& temporary) -> FileError {
     if (::rename(temporary.c_str(), file.c_str()) != 0) {
       const int error = errno;
       ::unlink(temporary.c_str());
       return FileError::FromErrno(FileError::Kind::Io, error);
     }
     // Written and synced above; closing only gives up the lock.
-    ::close(out.release());
+    out = FileHandle();
     if (const int error = SyncDirectory(directory)) return FileError::FromErrno(FileError::Kind::Io, error);
     return {};
   };
 
   std::string temporary;
   if (const int unnamed = OpenUnnamed(directory); unnamed >= 0) {
-    FileDescriptor out(unnamed);
+    FileHandle out(unnamed);
     if (const int error = fill(out.get())) return FileError::FromErrno(FileError::Kind::Io, error);
     if (NameUnnamed(out.get(), temporary, directory, file)) return finish(out, temporary);
     // Without /proc the file cannot be named; write it once more the old way.
   }
   temporary = (directory / (TemporaryPrefix(file) + "XXXXXX")).string();
-  FileDescriptor out(::mkstemp(temporary.data()));
+  FileHandle out(::mkstemp(temporary.data()));
   if (out.get() < 0) return FileError::FromErrno(FileError::Kind::CannotCreate, errno);
   if (const int error = fill(out.get())) {
     ::unlink(temporary.c_str());

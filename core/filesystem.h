@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace prism {
 
@@ -16,6 +18,8 @@ std::string ReasonText(int error);
 inline constexpr const char* kNotARegularFileText = "Das ist keine gewöhnliche Datei.";
 
 // The outcome of a file operation: the system's error number and its words.
+// Reading: CannotOpen (missing, unreadable, or no regular file) or Io (a
+// read failed half-way). Writing: CannotCreate, ReadOnly or Io.
 struct FileError {
   enum class Kind { None, CannotOpen, CannotCreate, ReadOnly, Io };
   Kind kind = Kind::None;
@@ -25,6 +29,42 @@ struct FileError {
   explicit operator bool() const { return kind != Kind::None; }
   static FileError FromErrno(Kind kind, int error);
 };
+
+// An open file descriptor, closed when the handle goes.
+class FileHandle {
+ public:
+  explicit FileHandle(int fd = -1) : fd_(fd) {}
+  FileHandle(FileHandle&& other) noexcept : fd_(other.release()) {}
+  FileHandle& operator=(FileHandle&& other) noexcept;
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  ~FileHandle();
+
+  int get() const { return fd_; }
+  explicit operator bool() const { return fd_ >= 0; }
+  // Gives the descriptor up without closing it.
+  int release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
+
+ private:
+  int fd_;
+};
+
+// What ReadFileBounded got of a file.
+struct FileContent {
+  std::vector<std::byte> bytes;  // the file's first bytes, at most the bound
+  std::uintmax_t size = 0;       // the file's size when it was opened
+  FileError error;               // CannotOpen: bytes empty; Io: bytes hold what came before the failure
+};
+
+// Reads at most `maxBytes` from the start of a regular file. Opens without
+// waiting, so that a pipe, device or socket in the file's place is answered
+// at once (CannotOpen, kNotARegularFileText; a directory gives EISDIR), and
+// never reads past the bound, so a huge file costs no more than a small one.
+FileContent ReadFileBounded(const std::filesystem::path& file, std::size_t maxBytes);
 
 // Writes the whole content to a temporary file beside `target`, flushes it to
 // disk and only then renames it over `target`, so a failed or interrupted

@@ -24,10 +24,7 @@ struct LevelTable {
 };
 
 struct LevelFileReport {
-  enum class Status { Loaded, CannotOpen, ReadError };
-  Status status = Status::Loaded;
-  int error = 0;                // the system's error number when not Loaded
-  std::string reason;           // its German words (ReasonText)
+  FileError error;              // CannotOpen or Io; either way the table is left empty
   bool readOnly = false;        // only asked for when the caller wants it
   std::uintmax_t ignoredRecords = 0;  // complete records past the 99th
   std::uintmax_t trailingBytes = 0;   // an incomplete last record, left out
@@ -36,15 +33,17 @@ struct LevelFileReport {
 // Reads every complete record, at most 99, into `table` (cleared first).
 // Opens without waiting and reads at most 100 records, so that any file,
 // pipe or device is answered at once. A file that cannot be opened as a
-// regular file gives CannotOpen and an empty table; a read failing half-way
-// gives ReadError with what was read so far.
+// regular file gives CannotOpen, a read failing half-way Io.
 LevelFileReport ReadLevelFile(const std::filesystem::path& file, LevelTable& table, bool queryReadOnly);
 
 struct LevelSaveResult {
-  enum class Status { Saved, EqualLayouts, EmptyStart, EmptyGoal, CannotCreate, IoError };
-  Status status = Status::Saved;
-  int error = 0;
-  std::string reason;
+  enum class Refusal { None, EqualLayouts, EmptyStart, EmptyGoal };
+  Refusal refusal = Refusal::None;
+  // CannotCreate: nothing was written, a write-protected file included;
+  // Io: a later step failed.
+  FileError error;
+
+  bool Saved() const { return refusal == Refusal::None && !error; }
 };
 
 // The editor's save: refuses a working level whose start equals its goal,

@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   prism::LevelTable levels;
   const prism::LevelFileReport report = prism::ReadLevelFile(LevelFile(), levels, false);
   if (levels.count > prism::kMaxLevels) ::abort();
-  if (report.status == prism::LevelFileReport::Status::Loaded) PlayTheGame(levels, Script{data, size});
+  if (!report.error) PlayTheGame(levels, Script{data, size});
   EditTheLevels(Script{data, size});
   return 0;
 }

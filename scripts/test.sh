@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds everything with warnings as errors and runs every test.
+# Builds everything with warnings as errors and runs every test. The settings
+# are the "test" presets of CMakePresets.json; PRISM_BUILD_DIR only moves the
+# folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 build=${PRISM_BUILD_DIR:-build}
-cmake -S . -B "$build" -DPRISM_WERROR=ON -DPRISM_BUILD_BENCHMARKS=ON
+cmake --preset test -B "$build"
 cmake --build "$build" --parallel "$(nproc)"
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+ctest --preset test --test-dir "$build" --parallel "$(nproc)"

@@ -70,16 +70,16 @@ void EditorFlow::FormCreate(bool startedFromCdRom) {
 }
 
 bool EditorFlow::ReadFailed(const LevelFileReport& report) const {
-  if (report.status == LevelFileReport::Status::ReadError) return true;
+  if (report.error.kind == FileError::Kind::Io) return true;
   // Only a missing file means "no levels yet"; one that is there but cannot
   // be read would be replaced by the first save.
   std::error_code ignored;
-  return report.status == LevelFileReport::Status::CannotOpen && std::filesystem::exists(levelFile_, ignored);
+  return report.error.kind == FileError::Kind::CannotOpen && std::filesystem::exists(levelFile_, ignored);
 }
 
 void EditorFlow::NoteFileProblems(const LevelFileReport& report) {
   if (ReadFailed(report)) {
-    pendingReadError_ = report.reason;
+    pendingReadError_ = report.error.reason;
     return;
   }
   // A locked editor never writes, so nothing it was not shown can be lost.
@@ -191,19 +191,22 @@ bool EditorFlow::Save() {
   const LevelRecord former = slot;
   slot = level;
   const LevelSaveResult result = SaveLevelFile(levelFile_, state_.levelTable, level);
-  if (result.status != LevelSaveResult::Status::Saved) {
+  if (!result.Saved()) {
     // The table stays what the file holds, so a later save of another level
     // cannot write this version and a reset brings back the saved one.
     slot = former;
     const std::optional<ScreenPoint> position = BoxPosition(kErrorBoxOffset);
-    switch (result.status) {
-      case LevelSaveResult::Status::EqualLayouts: view_.ShowError(kEqualLayoutsText, position); break;
-      case LevelSaveResult::Status::EmptyStart: view_.ShowError(kEmptyStartText, position); break;
-      case LevelSaveResult::Status::EmptyGoal: view_.ShowError(kEmptyGoalText, position); break;
-      case LevelSaveResult::Status::CannotCreate:
-        view_.ShowError(std::string(kCannotCreateText) + "\r" + result.reason, position);
+    switch (result.refusal) {
+      case LevelSaveResult::Refusal::EqualLayouts: view_.ShowError(kEqualLayoutsText, position); break;
+      case LevelSaveResult::Refusal::EmptyStart: view_.ShowError(kEmptyStartText, position); break;
+      case LevelSaveResult::Refusal::EmptyGoal: view_.ShowError(kEmptyGoalText, position); break;
+      case LevelSaveResult::Refusal::None:
+        if (result.error.kind == FileError::Kind::CannotCreate) {
+          view_.ShowError(std::string(kCannotCreateText) + "\r" + result.error.reason, position);
+        } else {
+          view_.ShowIoError(levelFile_.filename().string(), result.error.reason, position);
+        }
         break;
-      default: view_.ShowIoError(levelFile_.filename().string(), result.reason, position); break;
     }
     return false;
   }

@@ -10,15 +10,14 @@
 namespace prism {
 
 struct HighScoreReadResult {
-  enum class Status {
-    Loaded,     // 160 bytes read (a longer file's rest is ignored)
-    NotOpened,  // missing, unopenable or no regular file: the empty list
-    Short,      // fewer than 160 bytes: the table holds them, zeros after
-    ReadError,  // a read failed: the table holds what came before
-  };
-  Status status = Status::Loaded;
+  // CannotOpen: missing, unopenable or no regular file, the empty list;
+  // Io: a read failed, the table holds what came before.
+  FileError error;
+  // 160 when the list was read whole (a longer file's rest is ignored);
+  // fewer without an error: the file is short, zeros after them.
   std::size_t bytesRead = 0;
-  std::string reason;  // the system's words for NotOpened and ReadError
+
+  bool IsShort() const { return !error && bytesRead < kHighScoreTableSize; }
 };
 
 // Fills `table` from the file; whatever the status, the table holds every

@@ -24,21 +24,16 @@ HighScoreList::HighScoreList(GameState& state, HighScoreView& view, bool started
 
 void HighScoreList::LoadListe() {
   const HighScoreReadResult result = ReadHighScoreFile(file_, table_);
-  switch (result.status) {
-    case HighScoreReadResult::Status::Loaded:
-      state_.entryThreshold = table_.Score(kHighScorePlaces);
-      break;
-    case HighScoreReadResult::Status::NotOpened:
-      state_.entryThreshold = 0;
-      break;
-    case HighScoreReadResult::Status::Short:
-      view_.ShowIoError(ReadFailureText(
-          file_, "Die Datei endet nach " + std::to_string(result.bytesRead) + " von " +
-                     std::to_string(kHighScoreTableSize) + " Bytes."));
-      break;
-    case HighScoreReadResult::Status::ReadError:
-      view_.ShowIoError(ReadFailureText(file_, result.reason));
-      break;
+  if (result.error.kind == FileError::Kind::CannotOpen) {
+    state_.entryThreshold = 0;
+  } else if (result.error) {
+    view_.ShowIoError(ReadFailureText(file_, result.error.reason));
+  } else if (result.IsShort()) {
+    view_.ShowIoError(ReadFailureText(
+        file_, "Die Datei endet nach " + std::to_string(result.bytesRead) + " von " +
+                   std::to_string(kHighScoreTableSize) + " Bytes."));
+  } else {
+    state_.entryThreshold = table_.Score(kHighScorePlaces);
   }
 }
 

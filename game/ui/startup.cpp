@@ -20,16 +20,14 @@ constexpr QPoint kMissingFileBoxCorner(120, 150);
 
 bool LoadFile(LevelTable& levels) {
   const LevelFileReport report = ReadLevelFile(kLevelFileName, levels, false);
-  switch (report.status) {
-    case LevelFileReport::Status::CannotOpen:
-      ShowMessageBox(nullptr, MessageKind::Error, "Kann Datei PRISM.DAT nicht finden.\r\rProgramm wird beendet.",
-                     kMissingFileBoxCorner);
-      return false;
-    case LevelFileReport::Status::ReadError:
-      ShowIoError(nullptr, kLevelFileName, QString::fromStdString(report.reason), kMissingFileBoxCorner);
-      return false;
-    case LevelFileReport::Status::Loaded:
-      break;
+  if (report.error.kind == FileError::Kind::CannotOpen) {
+    ShowMessageBox(nullptr, MessageKind::Error, "Kann Datei PRISM.DAT nicht finden.\r\rProgramm wird beendet.",
+                   kMissingFileBoxCorner);
+    return false;
+  }
+  if (report.error) {
+    ShowIoError(nullptr, kLevelFileName, QString::fromStdString(report.error.reason), kMissingFileBoxCorner);
+    return false;
   }
   if (report.ignoredRecords > 0) {
     ShowMessageBox(nullptr, MessageKind::Warning,

@@ -7,11 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "core/filesystem.h"
 #include "temp_dir.h"
@@ -158,6 +160,62 @@ TEST(ReadOnlyMount, IsReportedAsSuchAndNotAsMissingPermission) {
   ASSERT_TRUE(WIFEXITED(status));
   if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no mount namespace to make a read-only mount in";
   EXPECT_EQ(WEXITSTATUS(status), 0) << "a read-only mount was not reported as such";
+}
+
+TEST(ReadFileBounded, ReadsUpToTheBoundAndTellsTheWholeSize) {
+  TempDir dir;
+  const auto file = dir / "data";
+  struct Case {
+    std::size_t onDisk, bound, read;
+  };
+  for (const Case& c : {Case{0, 10, 0}, Case{5, 10, 5}, Case{10, 10, 10}, Case{25, 10, 10}, Case{25, 0, 0}}) {
+    std::vector<unsigned char> bytes(c.onDisk);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<unsigned char>(i + 1);
+    WriteBytes(file, bytes);
+    const FileContent content = ReadFileBounded(file, c.bound);
+    SCOPED_TRACE(testing::Message() << c.onDisk << " bytes, bound " << c.bound);
+    EXPECT_FALSE(content.error);
+    EXPECT_EQ(content.size, c.onDisk);
+    const auto expected = Content(bytes).first(c.read);
+    EXPECT_TRUE(std::equal(content.bytes.begin(), content.bytes.end(), expected.begin(), expected.end()));
+  }
+}
+
+TEST(ReadFileBounded, RefusesWhatIsNoRegularFileWithoutWaiting) {
+  TempDir dir;
+  struct Case {
+    std::string name;
+    int error;
+    std::string reason;
+  };
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", dir / "zero");
+  std::filesystem::create_directory(dir / "folder");
+  for (const Case& c : {Case{"missing", ENOENT, ReasonText(ENOENT)}, Case{"folder", EISDIR, ReasonText(EISDIR)},
+                        Case{"fifo", EINVAL, kNotARegularFileText}, Case{"zero", EINVAL, kNotARegularFileText}}) {
+    const FileContent content = ReadFileBounded(dir / c.name, 100);
+    EXPECT_EQ(content.error.kind, FileError::Kind::CannotOpen) << c.name;
+    EXPECT_EQ(content.error.error, c.error) << c.name;
+    EXPECT_EQ(content.error.reason, c.reason) << c.name;
+    EXPECT_TRUE(content.bytes.empty()) << c.name;
+  }
+}
+
+TEST(FileHandle, ClosesItsDescriptorOnceWhenItGoesOrIsReplaced) {
+  const int first = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  const int second = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(first, 0);
+  ASSERT_GE(second, 0);
+  {
+    FileHandle handle(first);
+    FileHandle moved(std::move(handle));
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(moved.get(), first);
+    moved = FileHandle(second);
+    EXPECT_EQ(::fcntl(first, F_GETFD), -1) << "replaced, so closed";
+    EXPECT_NE(::fcntl(second, F_GETFD), -1);
+  }
+  EXPECT_EQ(::fcntl(second, F_GETFD), -1);
 }
 
 }  // namespace

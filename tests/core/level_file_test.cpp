@@ -14,8 +14,8 @@ namespace {
 using testing_support::ReadBytes;
 using testing_support::TempDir;
 using testing_support::WriteBytes;
-using Status = LevelFileReport::Status;
-using SaveStatus = LevelSaveResult::Status;
+using Kind = FileError::Kind;
+using Refusal = LevelSaveResult::Refusal;
 
 // Record n: every goal byte n, every start byte n + 1 (bytes wrap above 255).
 std::vector<unsigned char> Records(int count, std::size_t extraBytes = 0) {
@@ -56,7 +56,7 @@ TEST_F(LevelFileRead, CountsOnlyCompleteRecordsUpToNinetyNine) {
     table[1] = Level(9, 9);  // stale content must not survive a read
     const LevelFileReport report = ReadLevelFile(file, table, false);
     SCOPED_TRACE(testing::Message() << c.records << " records + " << c.extra << " bytes");
-    EXPECT_EQ(report.status, Status::Loaded);
+    EXPECT_EQ(report.error.kind, Kind::None);
     EXPECT_EQ(table.count, c.count);
     EXPECT_EQ(report.ignoredRecords, c.ignored);
     EXPECT_EQ(report.trailingBytes, c.trailing);
@@ -67,16 +67,16 @@ TEST_F(LevelFileRead, CountsOnlyCompleteRecordsUpToNinetyNine) {
 
 TEST_F(LevelFileRead, KeepsValuesAboveTwelveUnchanged) {
   WriteBytes(file, Records(20));  // record 20 holds 20 and 21
-  ASSERT_EQ(ReadLevelFile(file, table, false).status, Status::Loaded);
+  ASSERT_EQ(ReadLevelFile(file, table, false).error.kind, Kind::None);
   EXPECT_EQ(table[20], Level(20, 21));
 }
 
 TEST_F(LevelFileRead, MissingFileOrDirectoryCannotBeOpened) {
-  EXPECT_EQ(ReadLevelFile(file, table, true).status, Status::CannotOpen);
+  EXPECT_EQ(ReadLevelFile(file, table, true).error.kind, Kind::CannotOpen);
   std::filesystem::create_directory(file);
   const LevelFileReport report = ReadLevelFile(file, table, true);
-  EXPECT_EQ(report.status, Status::CannotOpen);
-  EXPECT_FALSE(report.reason.empty());
+  EXPECT_EQ(report.error.kind, Kind::CannotOpen);
+  EXPECT_FALSE(report.error.reason.empty());
   EXPECT_EQ(table.count, 0);
 }
 
@@ -84,7 +84,7 @@ TEST_F(LevelFileRead, UnreadableFileCannotBeOpened) {
   if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   WriteBytes(file, Records(2));
   std::filesystem::permissions(file, std::filesystem::perms::none);
-  EXPECT_EQ(ReadLevelFile(file, table, true).status, Status::CannotOpen);
+  EXPECT_EQ(ReadLevelFile(file, table, true).error.kind, Kind::CannotOpen);
 }
 
 TEST_F(LevelFileRead, WriteProtectedFileIsReadAndFlagged) {
@@ -92,7 +92,7 @@ TEST_F(LevelFileRead, WriteProtectedFileIsReadAndFlagged) {
   EXPECT_FALSE(ReadLevelFile(file, table, true).readOnly);
   std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
   LevelFileReport report = ReadLevelFile(file, table, true);
-  EXPECT_EQ(report.status, Status::Loaded);
+  EXPECT_EQ(report.error.kind, Kind::None);
   EXPECT_EQ(table.count, 2);
   EXPECT_TRUE(report.readOnly);
   EXPECT_FALSE(ReadLevelFile(file, table, false).readOnly);  // only asked for by the editor
@@ -103,12 +103,12 @@ TEST_F(LevelFileRead, PipeOrDeviceIsRefusedAtOnceAsNotOpenable) {
   // /dev/zero would never end.
   ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
   LevelFileReport report = ReadLevelFile(file, table, true);
-  EXPECT_EQ(report.status, Status::CannotOpen);
-  EXPECT_EQ(report.reason, kNotARegularFileText);
+  EXPECT_EQ(report.error.kind, Kind::CannotOpen);
+  EXPECT_EQ(report.error.reason, kNotARegularFileText);
   std::filesystem::remove(file);
   std::filesystem::create_symlink("/dev/zero", file);
   report = ReadLevelFile(file, table, true);
-  EXPECT_EQ(report.status, Status::CannotOpen);
+  EXPECT_EQ(report.error.kind, Kind::CannotOpen);
   EXPECT_EQ(table.count, 0);
 }
 
@@ -117,7 +117,7 @@ TEST_F(LevelFileRead, HugeFileIsCountedFromItsSize) {
   constexpr std::uintmax_t kSize = std::uintmax_t{1} << 30;  // sparse: no disk space needed
   std::filesystem::resize_file(file, kSize);
   const LevelFileReport report = ReadLevelFile(file, table, false);
-  EXPECT_EQ(report.status, Status::Loaded);
+  EXPECT_EQ(report.error.kind, Kind::None);
   EXPECT_EQ(table.count, 99);
   EXPECT_EQ(table[99], Level(99, 100));
   EXPECT_EQ(report.ignoredRecords, kSize / kLevelRecordSize - 99);
@@ -149,7 +149,7 @@ TEST_F(LevelFileSave, WritesExactlyTheCountedLevels) {
   for (std::uint16_t count : {std::uint16_t{3}, std::uint16_t{0}, std::uint16_t{99}}) {
     table.count = count;
     for (int n = 4; n <= count; ++n) table[n] = Level(StoneKind(n), StoneKind(n + 1));
-    ASSERT_EQ(SaveLevelFile(file, table, work).status, SaveStatus::Saved);
+    ASSERT_TRUE(SaveLevelFile(file, table, work).Saved());
     EXPECT_EQ(ReadBytes(file), Records(count));
   }
   // No temporary file is left behind.
@@ -158,41 +158,41 @@ TEST_F(LevelFileSave, WritesExactlyTheCountedLevels) {
 
 TEST_F(LevelFileSave, CreatesAMissingFile) {
   std::filesystem::remove(file);
-  ASSERT_EQ(SaveLevelFile(file, table, work).status, SaveStatus::Saved);
+  ASSERT_TRUE(SaveLevelFile(file, table, work).Saved());
   EXPECT_EQ(ReadBytes(file), Records(3));
 }
 
 TEST_F(LevelFileSave, EqualLayoutsAreRefusedAndTheFileIsUntouched) {
   const LevelSaveResult result = SaveLevelFile(file, table, Level(4, 4));
-  EXPECT_EQ(result.status, SaveStatus::EqualLayouts);
+  EXPECT_EQ(result.refusal, Refusal::EqualLayouts);
   EXPECT_EQ(ReadBytes(file), original);
 }
 
 TEST_F(LevelFileSave, LevelWithoutStartOrGoalStonesIsRefusedAndTheFileIsUntouched) {
   struct Case {
     LevelRecord work;
-    SaveStatus status;
+    Refusal refusal;
   };
   LevelRecord goalOnly = Level(0, 0);
   goalOnly.goal[5] = 3;
   LevelRecord startOnly = Level(0, 0);
   startOnly.start[5] = 3;
-  for (const Case& c : {Case{Level(0, 0), SaveStatus::EqualLayouts}, Case{goalOnly, SaveStatus::EmptyStart},
-                        Case{startOnly, SaveStatus::EmptyGoal}, Case{Level(0, 4), SaveStatus::EmptyGoal}}) {
-    EXPECT_EQ(SaveLevelFile(file, table, c.work).status, c.status);
+  for (const Case& c : {Case{Level(0, 0), Refusal::EqualLayouts}, Case{goalOnly, Refusal::EmptyStart},
+                        Case{startOnly, Refusal::EmptyGoal}, Case{Level(0, 4), Refusal::EmptyGoal}}) {
+    EXPECT_EQ(SaveLevelFile(file, table, c.work).refusal, c.refusal);
     EXPECT_EQ(ReadBytes(file), original);
   }
 }
 
 TEST_F(LevelFileSave, MoreThanNinetyNineLevelsAreNeverWritten) {
   table.count = 100;
-  EXPECT_EQ(SaveLevelFile(file, table, work).status, SaveStatus::IoError);
+  EXPECT_EQ(SaveLevelFile(file, table, work).error.kind, Kind::Io);
   EXPECT_EQ(ReadBytes(file), original);
 }
 
 TEST_F(LevelFileSave, WriteProtectedFileIsNotReplaced) {
   std::filesystem::permissions(file, std::filesystem::perms::owner_read);
-  EXPECT_EQ(SaveLevelFile(file, table, work).status, SaveStatus::CannotCreate);
+  EXPECT_EQ(SaveLevelFile(file, table, work).error.kind, Kind::CannotCreate);
   EXPECT_EQ(ReadBytes(file), original);
 }
 
@@ -200,18 +200,18 @@ TEST_F(LevelFileSave, DirectoryInTheWayCannotBeCreated) {
   std::filesystem::remove(file);
   std::filesystem::create_directory(file);
   const LevelSaveResult result = SaveLevelFile(file, table, work);
-  EXPECT_EQ(result.status, SaveStatus::CannotCreate);
-  EXPECT_FALSE(result.reason.empty());
+  EXPECT_EQ(result.error.kind, Kind::CannotCreate);
+  EXPECT_FALSE(result.error.reason.empty());
 }
 
 TEST_F(LevelFileSave, MissingFolderCannotBeCreated) {
   const LevelSaveResult result = SaveLevelFile(dir / "no-such-folder/prism.dat", table, work);
-  EXPECT_EQ(result.status, SaveStatus::CannotCreate);
+  EXPECT_EQ(result.error.kind, Kind::CannotCreate);
 }
 
 TEST_F(LevelFileSave, KeepsTheFilesPermissions) {
   std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-  ASSERT_EQ(SaveLevelFile(file, table, work).status, SaveStatus::Saved);
+  ASSERT_TRUE(SaveLevelFile(file, table, work).Saved());
   EXPECT_EQ(std::filesystem::status(file).permissions(),
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
@@ -227,7 +227,7 @@ TEST_F(LevelFileSave, FailedWriteLeavesThePreviousFile) {
     const rlimit limit{1000, 1000};
     ::setrlimit(RLIMIT_FSIZE, &limit);
     const LevelSaveResult result = SaveLevelFile(file, table, work);
-    ::_exit(result.status == SaveStatus::IoError && !result.reason.empty() ? 0 : 1);
+    ::_exit(result.error.kind == Kind::Io && !result.error.reason.empty() ? 0 : 1);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -73,7 +73,7 @@ TEST(CrashSafety, KilledSavesLeaveOldOrNewContentAndNoPileOfTemporaries) {
     levelBytes[i].assign(first, first + 99 * kLevelRecordSize);
     scoreBytes[i] = AsVector(scores[i].Bytes());
   }
-  ASSERT_EQ(SaveLevelFile(levelFile, levels[0], work).status, LevelSaveResult::Status::Saved);
+  ASSERT_TRUE(SaveLevelFile(levelFile, levels[0], work).Saved());
   ASSERT_FALSE(WriteHighScoreFile(scoreFile, scores[0]));
 
   std::mt19937 random(kSeed);

@@ -60,7 +60,7 @@ TEST(ReadHighScoreFile, AFifoInThePlaceOfTheFileCountsAsNoFile) {
   HighScoreTable table;
   table.SetScore(1, 5);
   const HighScoreReadResult result = ReadHighScoreFile(fifo, table);
-  EXPECT_EQ(result.status, HighScoreReadResult::Status::NotOpened);
+  EXPECT_EQ(result.error.kind, FileError::Kind::CannotOpen);
   EXPECT_EQ(table, HighScoreTable{});
 }
 

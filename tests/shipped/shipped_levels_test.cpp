@@ -59,7 +59,7 @@ class PlayingView : public GameView, public ResultView {
 
 // The shipped level file and its solutions file, one solution a level.
 void ReadShippedSet(LevelTable& levels, std::optional<std::vector<std::vector<levelgen::SolutionMove>>>& solutions) {
-  ASSERT_EQ(ReadLevelFile(kDataDir / "prism.dat", levels, false).status, LevelFileReport::Status::Loaded);
+  ASSERT_EQ(ReadLevelFile(kDataDir / "prism.dat", levels, false).error.kind, FileError::Kind::None);
   std::ifstream in(kDataDir / levelgen::kSolutionsFileName);
   std::stringstream text;
   text << in.rdbuf();

@@ -27,7 +27,7 @@ class ShippedLevelsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const LevelFileReport report = ReadLevelFile(kDataDir / kLevelFileName, table, false);
-    ASSERT_EQ(report.status, LevelFileReport::Status::Loaded) << report.reason;
+    ASSERT_EQ(report.error.kind, FileError::Kind::None) << report.error.reason;
     const auto parsed = ParseSolutions(ReadAll(kDataDir / kSolutionsFileName), &names);
     ASSERT_TRUE(parsed.has_value()) << "solutions.txt is malformed";
     solutions = *parsed;

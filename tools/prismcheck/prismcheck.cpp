@@ -145,8 +145,8 @@ int main(int argc, char** argv) {
   const std::string& file = options->levelFile;
   prism::LevelTable table;
   const prism::LevelFileReport report = prism::ReadLevelFile(file, table, false);
-  if (report.status != prism::LevelFileReport::Status::Loaded) {
-    std::fprintf(stderr, "%s: %s\n", file.c_str(), report.reason.c_str());
+  if (report.error) {
+    std::fprintf(stderr, "%s: %s\n", file.c_str(), report.error.reason.c_str());
     return 2;
   }
   if (options->solveLevel != 0) return SolveOne(*options, table);
