@@ -3,10 +3,8 @@
 #include <QApplication>
 
 #include "core/startedfromcdrom.h"
-#include "shared/dialogs/classicfonts.h"
 #include "shared/dialogs/desktopwindow.h"
 #include "shared/dialogs/messagebox.h"
-#include "shared/dialogs/translation.h"
 #include "shared/graphics/pictures.h"
 #include "shared/trace/startuptrace.h"
 
@@ -25,12 +23,7 @@ TLoadLevelForm& EditorWindows::LevelForm() {
 }
 
 int RunEditor(QApplication& app) {
-  StartupMilestone("Qt ready");
-  InstallGermanTranslation(app);
-  StartupMilestone("translation");
-  InstallClassicLook();
-  StartupMilestone("fonts");
-  QApplication::setApplicationName("Prismatika Editor");
+  SetUpApplication(app, "Prismatika Editor");
   return RunOrReportStartFailure([] {
     const Pictures& pictures = LoadPictures(PictureSet::Editor);
     StartupMilestone("pictures loaded");

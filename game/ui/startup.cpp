@@ -4,10 +4,8 @@
 
 #include "core/levelfile.h"
 #include "core/startedfromcdrom.h"
-#include "shared/dialogs/classicfonts.h"
 #include "shared/dialogs/desktopwindow.h"
 #include "shared/dialogs/messagebox.h"
-#include "shared/dialogs/translation.h"
 #include "shared/graphics/pictures.h"
 #include "shared/trace/startuptrace.h"
 
@@ -68,12 +66,7 @@ bool GameWindows::StartFirstGame(GameState& state) {
 }
 
 int RunGame(QApplication& app) {
-  StartupMilestone("Qt ready");
-  InstallGermanTranslation(app);
-  StartupMilestone("translation");
-  InstallClassicLook();
-  StartupMilestone("fonts");
-  QApplication::setApplicationName("Prismatika");
+  SetUpApplication(app, "Prismatika");
   return RunOrReportStartFailure([] {
     const Pictures& pictures = LoadPictures(PictureSet::Game);
     StartupMilestone("pictures loaded");

@@ -7,7 +7,9 @@
 #include <QWidget>
 #include <malloc.h>
 
+#include "classicfonts.h"
 #include "shared/trace/startuptrace.h"
+#include "translation.h"
 
 namespace prism {
 
@@ -17,6 +19,15 @@ void EnterPressesFocusedButton(QWidget* window) {
   // An auto-default button clicks itself on Enter while it has the focus and,
   // in a dialog, stands in for the default button only as long as it does.
   for (QPushButton* button : window->findChildren<QPushButton*>()) button->setAutoDefault(true);
+}
+
+void SetUpApplication(QApplication& app, const QString& name) {
+  StartupMilestone("Qt ready");
+  InstallGermanTranslation(app);
+  StartupMilestone("translation");
+  InstallClassicLook();
+  StartupMilestone("fonts");
+  QApplication::setApplicationName(name);
 }
 
 void ShowMainWindow(QWidget& window, const std::function<const QIcon&()>& icon) {

@@ -2,7 +2,9 @@
 
 #include <functional>
 
+class QApplication;
 class QIcon;
+class QString;
 class QShowEvent;
 class QWidget;
 
@@ -20,6 +22,10 @@ bool IsNewShowing(const QShowEvent* event);
 // windows alike; a dialog's default button takes Enter again as soon as the
 // focus leaves the other button. Call once the window's buttons exist.
 void EnterPressesFocusedButton(QWidget* window);
+
+// What both programs do before they make their first window: Qt's German
+// texts, the classic look and the program's name, each a start-up milestone.
+void SetUpApplication(QApplication& app, const QString& name);
 
 // Shows a program's main window at start-up, with the keyboard focus. The
 // program's icon in all its sizes goes to the desktop only once the window's

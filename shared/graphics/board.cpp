@@ -71,24 +71,6 @@ void ShowRing(QImage& board, const Pictures& pictures, const MoveState& state) {
 
 namespace {
 
-// Copies a run of n >= 1 pixels in blocks of eight, the last block
-// overlapping the one before; shorter runs pixel by pixel. Eight pixels are one
-// 32-byte register where the processor has them (see ComposeBoard).
-inline void CopyRun(QRgb* out, const QRgb* in, int n) {
-  using Pixels8 = std::uint32_t __attribute__((vector_size(32)));
-  const auto copy8 = [](QRgb* to, const QRgb* from) {
-    Pixels8 chunk;
-    __builtin_memcpy(&chunk, from, sizeof chunk);
-    __builtin_memcpy(to, &chunk, sizeof chunk);
-  };
-  if (n < 8) {
-    CopyPixels(out, in, n);
-    return;
-  }
-  for (int i = 0; i + 8 < n; i += 8) copy8(out + i, in + i);
-  copy8(out + n - 8, in + n - 8);
-}
-
 // Background and stones composed row by row, every pixel written once: from
 // the background up to a stone's opaque run, then the run, and so on. Only for
 // the usual case: 32-bit board and background, 40 x 40 stones. Built twice,
@@ -131,12 +113,12 @@ __attribute__((target_clones("avx2", "default"))) bool ComposeBoard(QImage& boar
         const QRgb* in = stone->Row(spriteRow);
         for (const KeyedSprite::Run& run : stone->Runs(spriteRow)) {
           const int left = cellLeft + run.left;
-          if (left > done) CopyRun(out + done, ground + done, left - done);
-          CopyRun(out + left, in + run.left, run.width);
+          if (left > done) CopyPixels(out + done, ground + done, left - done);
+          CopyPixels(out + left, in + run.left, run.width);
           done = left + run.width;
         }
       }
-      if (done < kBoardPixels) CopyRun(out + done, ground + done, kBoardPixels - done);
+      if (done < kBoardPixels) CopyPixels(out + done, ground + done, kBoardPixels - done);
     }
   }
   return true;

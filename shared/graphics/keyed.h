@@ -51,21 +51,24 @@ void DrawKeyed(QImage& target, int x, int y, const KeyedSprite& sprite);
 
 // Copies n pixels between rows that do not overlap, inline: the runs of a
 // sprite are too short to be worth a call to memcpy each. Whole blocks of
-// four or eight pixels, the last one overlapping the one before.
+// eight pixels (one 32-byte register where the processor has them, see
+// ComposeBoard) or four, the last one overlapping the one before.
 inline void CopyPixels(QRgb* out, const QRgb* in, int n) {
   using Pixels4 = std::uint32_t __attribute__((vector_size(16)));
+  using Pixels8 = std::uint32_t __attribute__((vector_size(32)));
   const auto copy4 = [](QRgb* to, const QRgb* from) {
     Pixels4 chunk;
     __builtin_memcpy(&chunk, from, sizeof chunk);
     __builtin_memcpy(to, &chunk, sizeof chunk);
   };
+  const auto copy8 = [](QRgb* to, const QRgb* from) {
+    Pixels8 chunk;
+    __builtin_memcpy(&chunk, from, sizeof chunk);
+    __builtin_memcpy(to, &chunk, sizeof chunk);
+  };
   if (n >= 8) {
-    for (int i = 0; i + 8 < n; i += 8) {
-      copy4(out + i, in + i);
-      copy4(out + i + 4, in + i + 4);
-    }
-    copy4(out + n - 8, in + n - 8);
-    copy4(out + n - 4, in + n - 4);
+    for (int i = 0; i + 8 < n; i += 8) copy8(out + i, in + i);
+    copy8(out + n - 8, in + n - 8);
   } else if (n >= 4) {
     copy4(out, in);
     copy4(out + n - 4, in + n - 4);
