@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
+#include <fontconfig/fontconfig.h>
 
 namespace prism {
 
@@ -32,6 +33,8 @@ void InstallClassicLook() {
   QApplication::setPalette(classic);
   QApplication::setFont(ClassicFont(QStringLiteral("MS Sans Serif"), 8, FontUnit::Points, false));
 }
+
+void LoadSystemFontList() { FcInit(); }
 
 QFont ClassicFont(const QString& family, int size, FontUnit unit, bool bold) {
   const QStringList substitutes = QFont::substitutes(family);

@@ -20,6 +20,12 @@ void InstallFontSubstitutions();
 // before the first window is made.
 void InstallClassicLook();
 
+// Reads the system's font configuration and list of fonts, which Qt otherwise
+// reads when it lays out the first text, on the first thread, just before the
+// first paint. Safe on any thread and before the application object exists;
+// later calls, Qt's too, find it done.
+void LoadSystemFontList();
+
 // A font of a classic face, named by the face it is drawn with: a face Qt
 // must substitute costs a search for fallbacks in the whole font list.
 QFont ClassicFont(const QString& family, int size, FontUnit unit, bool bold);

@@ -194,18 +194,20 @@ std::future<QImage>& BackgroundAhead() {
 
 }  // namespace
 
-void PreparePicturesAhead(PictureSet set) {
+void PreparePicturesAhead(PictureSet set, std::function<void()> alsoAhead) {
   // Qt takes the first thread that asks for its thread data as the main one.
   QThread::currentThread();
-  BackgroundAhead() = std::async(std::launch::async, [set]() -> QImage {
+  BackgroundAhead() = std::async(std::launch::async, [set, alsoAhead = std::move(alsoAhead)]() -> QImage {
     // The pictures first: the program needs them before the background.
     // Failures are left for the program's own calls, which report them.
+    QImage background;
     try {
       LoadPictures(set);
-      return DecodeBackground(QImage::Format_RGB32);
+      background = DecodeBackground(QImage::Format_RGB32);
     } catch (const std::exception&) {
-      return {};
     }
+    if (alsoAhead) alsoAhead();
+    return background;
   });
 }
 

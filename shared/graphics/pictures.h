@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "shared/graphics/jpegdecode.h"
 #include "shared/graphics/keyed.h"
@@ -42,10 +43,11 @@ const Pictures& LoadPictures(PictureSet set = PictureSet::All);
 
 // Starts reading the pictures and decoding the background on a second thread,
 // for a program to call before it connects to the display, which keeps the
-// first thread waiting anyway. LoadPictures(set) and MakeHintergrund() then take
-// what it made, waiting for it when it is not done yet; a picture it could not
-// read is read again there, and reported.
-void PreparePicturesAhead(PictureSet set);
+// first thread waiting anyway; `alsoAhead`, when given, runs on that thread
+// afterwards. LoadPictures(set) and MakeHintergrund() then take what it made,
+// MakeHintergrund() waiting for all of it when it is not done yet; a picture
+// the thread could not read is read again there, and reported.
+void PreparePicturesAhead(PictureSet set, std::function<void()> alsoAhead = {});
 
 // The background PreparePicturesAhead() decoded into Format_RGB32, once; null
 // when nothing was prepared or the decoding failed.

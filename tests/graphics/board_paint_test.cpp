@@ -2,6 +2,8 @@
 
 #include "shared/graphics/board.h"
 
+#include <atomic>
+
 namespace prism {
 namespace {
 
@@ -74,11 +76,13 @@ TEST_F(BoardPaintTest, HintergrundHoldsTheDecodedBackground) {
 }
 
 // What the second thread decoded is the background as decoded on the spot,
-// handed over once; later boards decode their own.
+// handed over once, after the thread's other work; later boards decode their own.
 TEST_F(BoardPaintTest, BackgroundPreparedAheadIsTakenOnce) {
-  PreparePicturesAhead(PictureSet::All);
+  std::atomic<bool> alsoDone = false;
+  PreparePicturesAhead(PictureSet::All, [&alsoDone] { alsoDone = true; });
   EXPECT_EQ(&LoadPictures(), &pictures);
   const QImage prepared = TakeBackgroundPreparedAhead();
+  EXPECT_TRUE(alsoDone) << "taking the background waits for the rest of the work ahead";
   ASSERT_FALSE(prepared.isNull());
   EXPECT_EQ(prepared.format(), QImage::Format_RGB32);
   EXPECT_EQ(prepared, background32);
