@@ -131,7 +131,7 @@ void TMainform::BuildScorePanel() {
   connect(hilfeButton_, &QPushButton::clicked, this, [this] { HilfeButtonClick(); });
   connect(beenden_, &QPushButton::clicked, this, [this] { flow_.BeendenClick(); });
 
-  auswertung_ = new ImageView(panel, pictures_.auswertung.convertToFormat(QImage::Format_RGB32));
+  auswertung_ = new ImageView(panel, LoadPicture(QStringLiteral("Auswertung.bmp")));
   auswertung_->move(15, 312);
 }
 

@@ -22,7 +22,7 @@ TWertform::TWertform(GameState& state, const Pictures& pictures, QWidget* parent
 
   auto* rahmen = new BevelPanel(this, {kSilver, 1, 1});
   rahmen->setGeometry(13, 14, 185, 140);
-  punktewertung_ = new ImageView(rahmen, pictures.punktewertung.convertToFormat(QImage::Format_RGB32));
+  punktewertung_ = new ImageView(rahmen, LoadPicture(QStringLiteral("Punktewertung.bmp")));
   punktewertung_->move(3, 3);
 
   okButton_ = new QPushButton("OK", this);

@@ -97,9 +97,11 @@ Pictures ReadAll(PictureSet set) {
   p.keyedRing = KeyedSprite(p.ring);
   p.klein = LoadPicture(QStringLiteral("Klein.bmp"));
   p.zahlen = LoadPicture(QStringLiteral("Zahlen.bmp"));
-  if (game) {
+  if (set == PictureSet::All) {
     p.auswertung = LoadPicture(QStringLiteral("Auswertung.bmp"));
     p.punktewertung = LoadPicture(QStringLiteral("Punktewertung.bmp"));
+  }
+  if (game) {
     p.eraseGlyph = LoadPicture(QStringLiteral("EraseButton.bmp"));
     const QImage glyph = KeyToAlpha(p.eraseGlyph);
     p.eraseGlyphEnabled = glyph.copy(0, 0, 16, 16);

@@ -19,8 +19,8 @@ struct Pictures {
   QImage ring;
   QImage klein;          // 240 x 20
   QImage zahlen;         // the digit strip, 200 x 14
-  QImage auswertung;     // 180 x 135
-  QImage punktewertung;  // 180 x 135
+  QImage auswertung;     // 180 x 135, in PictureSet::All only
+  QImage punktewertung;  // 180 x 135, in PictureSet::All only
   QImage zielImage, startImage, testImage;
   QImage eraseGlyph;          // 32 x 16, both cells on the purple key, as stored
   QImage eraseGlyphEnabled;   // left cell, key made transparent (ARGB32)
@@ -34,7 +34,9 @@ struct Pictures {
 
 // Which pictures to read: a program's own set leaves the pictures only the
 // other program shows null (the game: the editor's mode labels and icon; the
-// editor: the score panels, the name field's erase glyph and the game's icon).
+// editor: the name field's erase glyph and the game's icon), and both leave
+// out the two score panels, which the one window that shows each reads into a
+// bitmap of its own to draw its numbers into (LoadPicture).
 enum class PictureSet { All, Game, Editor };
 
 // Loads a set on first use and keeps it until the program ends. Throws
