@@ -71,12 +71,14 @@ void ShowRing(QImage& board, const Pictures& pictures, const MoveState& state) {
 
 namespace {
 
-// Background and stones composed row by row, every pixel written once: from
-// the background up to a stone's opaque run, then the run, and so on. Only for
-// the usual case: 32-bit board and background, 40 x 40 stones. Built twice,
-// the processor choosing at load time: with 32-byte registers a stone's row is
-// four stores instead of eight, and the whole board costs little more than
-// copying the background.
+using Pixels8 = std::uint32_t __attribute__((vector_size(32)));
+
+// Background and stones composed row by row, every pixel written once: the
+// frame from the background, each cell eight pixels at a time from its stone
+// or, where the stone shows its key, from the background. Only for the usual
+// case: 32-bit board and background, 40 x 40 stones. Built twice, the
+// processor choosing at load time: with 32-byte registers a cell's row is five
+// steps, and the whole board costs little more than copying the background.
 __attribute__((target_clones("avx2", "default"))) bool ComposeBoard(QImage& board, const QImage& hintergrund, const Pictures& pictures, const Layout& current) {
   if (hintergrund.format() != QImage::Format_RGB32 || hintergrund.width() != kBoardPixels ||
       hintergrund.height() != kBoardPixels)
@@ -97,28 +99,41 @@ __attribute__((target_clones("avx2", "default"))) bool ComposeBoard(QImage& boar
   std::memcpy(outBase + cellsEnd * stride, groundBase + cellsEnd * stride, frameBytes(kBoardPixels - cellsEnd));
   for (int row = 0; row < kBoardSide; ++row) {
     std::array<const KeyedSprite*, kBoardSide> stones{};
+    std::array<QRgb, kBoardSide> keyOf{};
     for (int column = 0; column < kBoardSide; ++column) {
       const StoneKind kind = current[CellAt(row, column)];
-      if (kind >= 1 && kind <= kKindCount) stones[static_cast<std::size_t>(column)] = &pictures.keyedStones[kind];
+      if (kind < 1 || kind > kKindCount) continue;
+      const KeyedSprite& stone = pictures.keyedStones[kind];
+      stones[static_cast<std::size_t>(column)] = &stone;
+      keyOf[static_cast<std::size_t>(column)] = stone.Row(kCellPixels - 1)[0];
     }
     for (int spriteRow = 0; spriteRow < kCellPixels; ++spriteRow) {
       const qsizetype y = kBoardOrigin + row * kCellPixels + spriteRow;
       QRgb* const out = outBase + y * stride;
       const QRgb* const ground = groundBase + y * stride;
-      int done = 0;
+      CopyPixels(out, ground, kBoardOrigin);
       for (int column = 0; column < kBoardSide; ++column) {
-        const KeyedSprite* stone = stones[static_cast<std::size_t>(column)];
-        if (!stone) continue;
         const int cellLeft = kBoardOrigin + kCellPixels * column;
+        const KeyedSprite* stone = stones[static_cast<std::size_t>(column)];
+        if (!stone) {
+          CopyPixels(out + cellLeft, ground + cellLeft, kCellPixels);
+          continue;
+        }
+        // Eight pixels at a time, each from the stone or, where the stone
+        // shows its key, from the background: the same steps for every row,
+        // whatever the stone's shape, so the processor never guesses wrong.
         const QRgb* in = stone->Row(spriteRow);
-        for (const KeyedSprite::Run& run : stone->Runs(spriteRow)) {
-          const int left = cellLeft + run.left;
-          if (left > done) CopyPixels(out + done, ground + done, left - done);
-          CopyPixels(out + left, in + run.left, run.width);
-          done = left + run.width;
+        const Pixels8 keys = Pixels8{} + keyOf[static_cast<std::size_t>(column)];
+        for (int x = 0; x < kCellPixels; x += 8) {
+          Pixels8 stonePixels, groundPixels;
+          __builtin_memcpy(&stonePixels, in + x, sizeof stonePixels);
+          __builtin_memcpy(&groundPixels, ground + cellLeft + x, sizeof groundPixels);
+          const auto seeThrough = reinterpret_cast<Pixels8>(stonePixels == keys);
+          const Pixels8 pixels = (groundPixels & seeThrough) | (stonePixels & ~seeThrough);
+          __builtin_memcpy(out + cellLeft + x, &pixels, sizeof pixels);
         }
       }
-      if (done < kBoardPixels) CopyPixels(out + done, ground + done, kBoardPixels - done);
+      CopyPixels(out + kBoardEnd, ground + kBoardEnd, kBoardPixels - kBoardEnd);
     }
   }
   return true;
