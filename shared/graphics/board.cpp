@@ -71,8 +71,6 @@ void ShowRing(QImage& board, const Pictures& pictures, const MoveState& state) {
 
 namespace {
 
-using Pixels8 = std::uint32_t __attribute__((vector_size(32)));
-
 // Background and stones composed row by row, every pixel written once: the
 // frame from the background, each cell eight pixels at a time from its stone
 // or, where the stone shows its key, from the background. Only for the usual
@@ -119,19 +117,8 @@ __attribute__((target_clones("avx2", "default"))) bool ComposeBoard(QImage& boar
           CopyPixels(out + cellLeft, ground + cellLeft, kCellPixels);
           continue;
         }
-        // Eight pixels at a time, each from the stone or, where the stone
-        // shows its key, from the background: the same steps for every row,
-        // whatever the stone's shape, so the processor never guesses wrong.
-        const QRgb* in = stone->Row(spriteRow);
-        const Pixels8 keys = Pixels8{} + keyOf[static_cast<std::size_t>(column)];
-        for (int x = 0; x < kCellPixels; x += 8) {
-          Pixels8 stonePixels, groundPixels;
-          __builtin_memcpy(&stonePixels, in + x, sizeof stonePixels);
-          __builtin_memcpy(&groundPixels, ground + cellLeft + x, sizeof groundPixels);
-          const auto seeThrough = reinterpret_cast<Pixels8>(stonePixels == keys);
-          const Pixels8 pixels = (groundPixels & seeThrough) | (stonePixels & ~seeThrough);
-          __builtin_memcpy(out + cellLeft + x, &pixels, sizeof pixels);
-        }
+        BlendKeyed(out + cellLeft, ground + cellLeft, stone->Row(spriteRow), kCellPixels,
+                   keyOf[static_cast<std::size_t>(column)]);
       }
       CopyPixels(out + kBoardEnd, ground + kBoardEnd, kBoardPixels - kBoardEnd);
     }

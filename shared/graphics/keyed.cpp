@@ -11,25 +11,6 @@ bool IsFast32(const QImage& image) {
   return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
 }
 
-// Four pixels at a time: where the source equals the key keep the target,
-// elsewhere take the source. No branch per pixel.
-using Pixels4 = std::uint32_t __attribute__((vector_size(16)));
-
-void KeyedRow(QRgb* out, const QRgb* in, int width, QRgb key) {
-  const Pixels4 keys = {key, key, key, key};
-  int i = 0;
-  for (; i + 4 <= width; i += 4) {
-    Pixels4 source, target;
-    std::memcpy(&source, in + i, sizeof source);
-    std::memcpy(&target, out + i, sizeof target);
-    const auto seeThrough = reinterpret_cast<Pixels4>(source == keys);
-    target = (target & seeThrough) | (source & ~seeThrough);
-    std::memcpy(out + i, &target, sizeof target);
-  }
-  for (; i < width; ++i)
-    if (in[i] != key) out[i] = in[i];
-}
-
 struct Clip {
   int dx, dy, sx, sy, w, h;
   bool Empty() const { return w <= 0 || h <= 0; }
@@ -58,7 +39,7 @@ void DrawKeyed(QImage& target, int x, int y, const QImage& picture) {
     uchar* out = target.bits() + static_cast<qsizetype>(c.dy) * target.bytesPerLine() + c.dx * 4;
     const uchar* in = picture.constBits() + static_cast<qsizetype>(c.sy) * picture.bytesPerLine() + c.sx * 4;
     for (int row = 0; row < c.h; ++row, out += target.bytesPerLine(), in += picture.bytesPerLine())
-      KeyedRow(reinterpret_cast<QRgb*>(out), reinterpret_cast<const QRgb*>(in), c.w, key);
+      BlendKeyed(reinterpret_cast<QRgb*>(out), reinterpret_cast<const QRgb*>(out), reinterpret_cast<const QRgb*>(in), c.w, key);
     return;
   }
   const QRgb key = KeyColour(picture);

@@ -77,6 +77,25 @@ inline void CopyPixels(QRgb* out, const QRgb* in, int n) {
   }
 }
 
+// One row of a keyed picture over a ground: out[i] is in[i], or ground[i]
+// where in[i] is the key. Eight pixels at a time without a branch per pixel,
+// so every row takes the same steps whatever the picture's shape; `ground`
+// may be `out` itself.
+inline void BlendKeyed(QRgb* out, const QRgb* ground, const QRgb* in, int width, QRgb key) {
+  using Pixels8 = std::uint32_t __attribute__((vector_size(32)));
+  const Pixels8 keys = Pixels8{} + key;
+  int i = 0;
+  for (; i + 8 <= width; i += 8) {
+    Pixels8 picture, below;
+    __builtin_memcpy(&picture, in + i, sizeof picture);
+    __builtin_memcpy(&below, ground + i, sizeof below);
+    const auto seeThrough = reinterpret_cast<Pixels8>(picture == keys);
+    const Pixels8 pixels = (below & seeThrough) | (picture & ~seeThrough);
+    __builtin_memcpy(out + i, &pixels, sizeof pixels);
+  }
+  for (; i < width; ++i) out[i] = in[i] == key ? ground[i] : in[i];
+}
+
 // Plain copy of the w x h rectangle at (sx, sy) of `source` to (dx, dy) of
 // `target`; `source` and `target` may be the same image. Clipped to both.
 void CopyRect(QImage& target, int dx, int dy, const QImage& source, int sx, int sy, int w, int h);
