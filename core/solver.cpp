@@ -302,6 +302,10 @@ class Budget {
         std::chrono::steady_clock::now() - begin_ > limits_.maxTime) {
       exhausted_ = true;
     }
+    if (limits_.cancel != nullptr && (nodes_ & 1023) == 0 &&
+        limits_.cancel->load(std::memory_order_relaxed)) {
+      exhausted_ = true;
+    }
     return !exhausted_;
   }
   bool exhausted() const { return exhausted_; }

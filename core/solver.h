@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +28,9 @@ struct SolverLimits {
   // a time budget does not.
   std::uint64_t maxNodes = 0;
   std::chrono::milliseconds maxTime{0};
+  // Set from another thread to give up early: the search then ends as if its
+  // budget were spent (status Unknown, with what it knows so far).
+  const std::atomic<bool>* cancel = nullptr;
   // Entries of the table that remembers layouts already searched (16 bytes each).
   std::size_t tableEntries = std::size_t{1} << 20;
   // A level that reaches no more layouts than this is searched through
