@@ -656,7 +656,9 @@ SolveResult Solve(const LevelRecord& level, const SolverLimits& limits) {
         bound = search.NextBound();
         break;
       case IdaStar::Outcome::OutOfBudget:
-        if (!known) {
+        // A search called off wants no answer, so it gets no costly one.
+        const bool calledOff = limits.cancel != nullptr && limits.cancel->load(std::memory_order_relaxed);
+        if (!known && !calledOff) {
           constexpr std::size_t kLayoutsForABound = 200000;
           if (auto path = BestFirst(problem, kLayoutsForABound)) {
             result.solution = ClicksForPath(problem.start(), *path);
