@@ -31,7 +31,7 @@ struct SolverLimits {
   // Set from another thread to give up early: the search then ends as if its
   // budget were spent (status Unknown, with what it knows so far).
   const std::atomic<bool>* cancel = nullptr;
-  // Entries of the table that remembers layouts already searched (16 bytes each).
+  // Entries of the table that remembers layouts already searched (8 bytes each).
   std::size_t tableEntries = std::size_t{1} << 20;
   // A level that reaches no more layouts than this is searched through
   // completely first; this is how a level whose stones could be put right
