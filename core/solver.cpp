@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <new>
 #include <optional>
 #include <queue>
+#include <thread>
 #include <string>
 #include <unordered_set>
 
@@ -80,27 +82,29 @@ std::vector<SolutionMove> ClicksForPath(Board board, const std::vector<Edge>& pa
   return clicks;
 }
 
+// What all threads of one search may spend. Each thread counts its nodes
+// itself and hands them in now and then, so that threads do not wait on one
+// another; on one thread the count, and so a node budget, is exact.
 class Budget {
  public:
-  explicit Budget(const SolverLimits& limits)
-      : limits_(limits), begin_(std::chrono::steady_clock::now()) {}
+  explicit Budget(const SolverLimits& limits) : limits_(limits), begin_(std::chrono::steady_clock::now()) {}
 
-  // Counts a node; false once the budget is spent.
-  bool Spend() {
-    ++nodes_;
-    if (limits_.maxNodes != 0 && nodes_ > limits_.maxNodes) exhausted_ = true;
-    if (limits_.maxTime.count() != 0 && (nodes_ & 1023) == 0 &&
-        std::chrono::steady_clock::now() - begin_ > limits_.maxTime) {
-      exhausted_ = true;
+  // Nodes handed in; true while the search may go on.
+  bool HandIn(std::uint64_t nodes) {
+    const std::uint64_t total = nodes_.fetch_add(nodes, std::memory_order_relaxed) + nodes;
+    if ((limits_.maxNodes != 0 && total > limits_.maxNodes) ||
+        (limits_.maxTime.count() != 0 && std::chrono::steady_clock::now() - begin_ > limits_.maxTime) ||
+        (limits_.cancel != nullptr && limits_.cancel->load(std::memory_order_relaxed))) {
+      spent_.store(true, std::memory_order_relaxed);
     }
-    if (limits_.cancel != nullptr && (nodes_ & 1023) == 0 &&
-        limits_.cancel->load(std::memory_order_relaxed)) {
-      exhausted_ = true;
-    }
-    return !exhausted_;
+    return !spent();
   }
-  bool exhausted() const { return exhausted_; }
-  std::uint64_t nodes() const { return nodes_; }
+  bool OverNodes(std::uint64_t pending) const {
+    return limits_.maxNodes != 0 && nodes_.load(std::memory_order_relaxed) + pending > limits_.maxNodes;
+  }
+  void MarkSpent() { spent_.store(true, std::memory_order_relaxed); }
+  bool spent() const { return spent_.load(std::memory_order_relaxed); }
+  std::uint64_t nodes() const { return nodes_.load(std::memory_order_relaxed); }
   double Seconds() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin_).count();
   }
@@ -108,8 +112,39 @@ class Budget {
  private:
   const SolverLimits& limits_;
   std::chrono::steady_clock::time_point begin_;
-  std::uint64_t nodes_ = 0;
-  bool exhausted_ = false;
+  std::atomic<std::uint64_t> nodes_{0};
+  std::atomic<bool> spent_{false};
+};
+
+// One thread's share of a Budget. `halt`, when given, is raised by another
+// thread that has found a solution: this one then stops too.
+class NodeCounter {
+ public:
+  explicit NodeCounter(Budget& budget, const std::atomic<bool>* halt = nullptr) : budget_(budget), halt_(halt) {}
+  ~NodeCounter() { Flush(); }
+  NodeCounter(const NodeCounter&) = delete;
+  NodeCounter& operator=(const NodeCounter&) = delete;
+
+  // Counts a node; false once the search is to stop.
+  bool Spend() {
+    ++pending_;
+    if (budget_.OverNodes(pending_)) {
+      budget_.MarkSpent();
+    } else if ((pending_ & 1023) == 0) {
+      Flush();
+    }
+    return !stopped();
+  }
+  bool stopped() const { return budget_.spent() || (halt_ != nullptr && halt_->load(std::memory_order_relaxed)); }
+  void Flush() {
+    budget_.HandIn(pending_);
+    pending_ = 0;
+  }
+
+ private:
+  Budget& budget_;
+  const std::atomic<bool>* halt_;
+  std::uint64_t pending_ = 0;
 };
 
 // Random numbers for the layout hash, fixed so that runs repeat exactly.
@@ -170,8 +205,8 @@ class ClearedArray {
 
 class IdaStar {
  public:
-  IdaStar(const Problem& problem, const SolverLimits& limits, Budget& budget)
-      : problem_(problem), budget_(budget), board_(problem.start()), table_(TableSize(limits)),
+  IdaStar(const Problem& problem, const SolverLimits& limits, Budget& budget, const std::atomic<bool>& halt)
+      : problem_(problem), counter_(budget, &halt), board_(problem.start()), table_(TableSize(limits)),
         costCache_(kCostCacheSize) {
     mask_ = table_.size() - 1;
     hash_ = Keys().Of(board_);
@@ -193,23 +228,52 @@ class IdaStar {
 
   int RootBound() const { return Problem::MovesBound(total_, Largest()); }
 
-  enum class Outcome { Found, NotWithin, Exhausted, OutOfBudget };
-
-  // One deepening pass: a solution of at most `bound` moves, if any.
-  Outcome Pass(int bound) {
-    ++pass_;  // a search never takes 65535 passes: no bound reaches that
+  // Starts a deepening pass; a search never takes 65535 passes, as no
+  // bound reaches that.
+  void BeginPass() {
+    ++pass_;
     next_ = kUnreachable;
+  }
+
+  // Searches for a solution of at most `bound` moves that begins with the
+  // moves `prefix` (edges); true when found, and Path() is that solution.
+  bool SearchBelow(const std::vector<int>& prefix, int bound) {
+    const std::vector<int> costs = cost_;
+    const int total = total_;
     path_.clear();
-    if (Visit(0, bound, kNoEdge)) return Outcome::Found;
-    if (budget_.exhausted()) return Outcome::OutOfBudget;
-    return next_ >= kUnreachable ? Outcome::Exhausted : Outcome::NotWithin;
+    for (int e : prefix) {
+      const Edge& edge = problem_.edges()[static_cast<std::size_t>(e)];
+      const auto slotA = static_cast<std::size_t>(problem_.SlotOf(board_[edge.p]));
+      const auto slotB = static_cast<std::size_t>(problem_.SlotOf(board_[edge.q]));
+      Swap(edge);
+      total_ -= cost_[slotA] + cost_[slotB];
+      cost_[slotA] = Cost(slotA);
+      cost_[slotB] = Cost(slotB);
+      total_ += cost_[slotA] + cost_[slotB];
+      path_.push_back(e);
+    }
+    if (Visit(static_cast<int>(prefix.size()), bound, prefix.empty() ? kNoEdge : prefix.back())) return true;
+    for (auto e = prefix.rbegin(); e != prefix.rend(); ++e) Swap(problem_.edges()[static_cast<std::size_t>(*e)]);
+    cost_ = costs;
+    total_ = total;
+    return false;
   }
+
+  // The layouts `depth` moves deep within `bound`, as the moves that lead
+  // there, for threads to search below each; true when a solution less deep
+  // turned up on the way (Path()).
+  bool Split(int bound, int depth, std::vector<std::vector<int>>& parts) {
+    splitDepth_ = depth;
+    parts_ = &parts;
+    const bool found = SearchBelow({}, bound);
+    splitDepth_ = -1;
+    parts_ = nullptr;
+    return found;
+  }
+
   int NextBound() const { return next_; }
-  std::vector<Edge> Path() const {
-    std::vector<Edge> path;
-    for (int e : path_) path.push_back(problem_.edges()[static_cast<std::size_t>(e)]);
-    return path;
-  }
+  void Flush() { counter_.Flush(); }
+  const std::vector<int>& Path() const { return path_; }
 
  private:
   // The upper half of the hash checks an entry, the lower half places it.
@@ -269,7 +333,7 @@ class IdaStar {
   }
 
   bool Visit(int depth, int bound, int last) {
-    if (!budget_.Spend()) return false;
+    if (!counter_.Spend()) return false;
     if (total_ == 0) return true;  // every stone is on a goal cell of its kind
 
     // A layout reached before by fewer moves, or by as many earlier in this
@@ -278,6 +342,10 @@ class IdaStar {
     const auto check = static_cast<std::uint32_t>(hash_ >> 32);
     if (entry.check == check && entry.pass != 0 &&
         (entry.depth < depth || (entry.depth == depth && entry.pass == pass_))) {
+      return false;
+    }
+    if (depth == splitDepth_) {
+      parts_->push_back(path_);
       return false;
     }
     entry = {check, static_cast<std::uint16_t>(pass_), static_cast<std::uint16_t>(depth)};
@@ -336,13 +404,13 @@ class IdaStar {
       cost_[slotA] = costA;
       cost_[slotB] = costB;
       total_ = totalBefore;
-      if (budget_.exhausted()) return false;
+      if (counter_.stopped()) return false;
     }
     return false;
   }
 
   const Problem& problem_;
-  Budget& budget_;
+  NodeCounter counter_;
   Board board_;
   std::uint64_t hash_ = 0;
   std::vector<std::vector<CellIndex>> positions_;  // by kind slot
@@ -354,6 +422,82 @@ class IdaStar {
   std::size_t mask_ = 0;
   ClearedArray<std::uint64_t> costCache_;
   std::uint16_t pass_ = 0;
+  int next_ = kUnreachable;
+  std::vector<int> path_;
+  int splitDepth_ = -1;
+  std::vector<std::vector<int>>* parts_ = nullptr;
+};
+
+// Iterative deepening on one thread, or on several that share each pass out
+// among themselves, each with a table of its own.
+class Deepening {
+ public:
+  Deepening(const Problem& problem, const SolverLimits& limits, Budget& budget) : budget_(budget) {
+    const unsigned threads = std::max(1u, limits.threads);
+    for (unsigned i = 0; i < threads; ++i) searches_.push_back(std::make_unique<IdaStar>(problem, limits, budget, halt_));
+  }
+
+  int RootBound() const { return searches_.front()->RootBound(); }
+
+  enum class Outcome { Found, NotWithin, Exhausted, OutOfBudget };
+
+  // One deepening pass: a solution of at most `bound` moves, if any.
+  Outcome Pass(int bound) {
+    halt_ = false;
+    for (auto& search : searches_) search->BeginPass();
+    IdaStar* finder = nullptr;
+    if (searches_.size() == 1) {
+      if (searches_.front()->SearchBelow({}, bound)) finder = searches_.front().get();
+    } else {
+      finder = SharedPass(bound);
+    }
+    for (auto& search : searches_) search->Flush();
+    if (finder != nullptr) {
+      path_ = finder->Path();
+      return Outcome::Found;
+    }
+    if (budget_.spent()) return Outcome::OutOfBudget;
+    next_ = kUnreachable;
+    for (auto& search : searches_) next_ = std::min(next_, search->NextBound());
+    return next_ >= kUnreachable ? Outcome::Exhausted : Outcome::NotWithin;
+  }
+  int NextBound() const { return next_; }
+  std::vector<Edge> Path(const Problem& problem) const {
+    std::vector<Edge> path;
+    for (int e : path_) path.push_back(problem.edges()[static_cast<std::size_t>(e)]);
+    return path;
+  }
+
+ private:
+  // Deep enough that there are many more parts than threads, so that no
+  // thread is left with most of the work at the end of a pass.
+  static constexpr int kSplitDepth = 3;
+
+  IdaStar* SharedPass(int bound) {
+    std::vector<std::vector<int>> parts;
+    if (searches_.front()->Split(bound, kSplitDepth, parts)) return searches_.front().get();
+    std::atomic<std::size_t> nextPart{0};
+    std::atomic<IdaStar*> finder{nullptr};
+    auto work = [&](IdaStar& search) {
+      for (std::size_t part; !halt_ && !budget_.spent() && (part = nextPart++) < parts.size();) {
+        if (search.SearchBelow(parts[part], bound)) {
+          IdaStar* none = nullptr;
+          finder.compare_exchange_strong(none, &search);
+          halt_ = true;
+        }
+      }
+    };
+    {
+      std::vector<std::jthread> helpers;
+      for (std::size_t i = 1; i < searches_.size(); ++i) helpers.emplace_back(work, std::ref(*searches_[i]));
+      work(*searches_.front());
+    }
+    return finder;
+  }
+
+  Budget& budget_;
+  std::atomic<bool> halt_{false};
+  std::vector<std::unique_ptr<IdaStar>> searches_;
   int next_ = kUnreachable;
   std::vector<int> path_;
 };
@@ -407,6 +551,7 @@ class LayoutSet {
 
 Exhaustive SearchExhaustively(const Problem& problem, std::size_t maxLayouts, Budget& budget) {
   Exhaustive result;
+  NodeCounter counter(budget);
   const auto& occupied = problem.occupied();
   const auto& keys = Keys();
   std::array<std::size_t, kCellSlots> place{};  // a cell's place among the occupied ones
@@ -432,7 +577,7 @@ Exhaustive SearchExhaustively(const Problem& problem, std::size_t maxLayouts, Bu
   const std::vector<StoneKind> goal = compact(problem.goal());
   std::vector<StoneKind> next(occupied.size());
   for (std::size_t head = 0; head < seen.size(); ++head) {
-    if (!budget.Spend()) return result;
+    if (!counter.Spend()) return result;
     const std::uint64_t hash = hashOf(seen[head]);
     for (int e = 0; e < static_cast<int>(problem.edges().size()); ++e) {
       const Edge& edge = problem.edges()[static_cast<std::size_t>(e)];
@@ -462,8 +607,15 @@ Exhaustive SearchExhaustively(const Problem& problem, std::size_t maxLayouts, Bu
 
 // Some solution, not necessarily a short one, for an upper bound when the
 // proof runs out of budget: always go on from the layout closest to the goal
-// by the bound that has not been gone on from yet.
-std::optional<std::vector<Edge>> BestFirst(const Problem& problem, std::size_t maxLayouts) {
+// by the bound that has not been gone on from yet. It stops when the search
+// is called off, and a time budget may be overrun by a quarter for it.
+std::optional<std::vector<Edge>> BestFirst(const Problem& problem, std::size_t maxLayouts, const SolverLimits& limits,
+                                           const Budget& budget) {
+  const double seconds = 1.25 * std::chrono::duration<double>(limits.maxTime).count();
+  auto stop = [&] {
+    return (limits.cancel != nullptr && limits.cancel->load(std::memory_order_relaxed)) ||
+           (limits.maxTime.count() != 0 && budget.Seconds() > seconds);
+  };
   struct Node {
     Board board;
     std::size_t parent;
@@ -474,7 +626,8 @@ std::optional<std::vector<Edge>> BestFirst(const Problem& problem, std::size_t m
   using Item = std::pair<int, std::size_t>;  // cost, node; earlier nodes first on ties
   std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
   open.push({problem.MatchingCost(problem.start()), 0});
-  while (!open.empty() && nodes.size() < maxLayouts) {
+  for (std::size_t step = 1; !open.empty() && nodes.size() < maxLayouts; ++step) {
+    if (step % 256 == 0 && stop()) return std::nullopt;
     const std::size_t at = open.top().second;
     open.pop();
     for (int e = 0; e < static_cast<int>(problem.edges().size()); ++e) {
@@ -560,7 +713,7 @@ SolveResult Solve(const LevelRecord& level, const SolverLimits& limits) {
     }
   }
 
-  IdaStar search(problem, limits, budget);
+  Deepening search(problem, limits, budget);
   int bound = search.RootBound();
   for (;;) {
     result.lowerBound = bound;
@@ -570,20 +723,20 @@ SolveResult Solve(const LevelRecord& level, const SolverLimits& limits) {
     }
     const auto outcome = search.Pass(bound);
     switch (outcome) {
-      case IdaStar::Outcome::Found:
-        result.solution = ClicksForPath(problem.start(), search.Path());
+      case Deepening::Outcome::Found:
+        result.solution = ClicksForPath(problem.start(), search.Path(problem));
         result.upperBound = bound;
         return finish(SolveStatus::Solved);
-      case IdaStar::Outcome::Exhausted:
+      case Deepening::Outcome::Exhausted:
         result.reason = "no sequence of moves reaches the goal";
         return finish(SolveStatus::Unsolvable);
-      case IdaStar::Outcome::NotWithin:
+      case Deepening::Outcome::NotWithin:
         bound = search.NextBound();
         break;
-      case IdaStar::Outcome::OutOfBudget:
+      case Deepening::Outcome::OutOfBudget:
         if (!known) {
           constexpr std::size_t kLayoutsForABound = 200000;
-          if (auto path = BestFirst(problem, kLayoutsForABound)) {
+          if (auto path = BestFirst(problem, kLayoutsForABound, limits, budget)) {
             result.solution = ClicksForPath(problem.start(), *path);
             result.upperBound = static_cast<int>(path->size());
           }

@@ -2,15 +2,18 @@
 // counts, what makes a level unsolvable, the fewest moves that solve it and
 // whether the solution shipped with it is one of the shortest.
 //
-//   prismcheck [--solutions FILE] [--nodes N] [--solve LEVEL] [level file]
+//   prismcheck [--solutions FILE] [--nodes N] [--threads N] [--solve LEVEL] [level file]
 //
 // The solutions are read from solutions.txt beside the level file unless
 // another file is named. --nodes bounds the search per level (0: none).
+// --threads shares each search out over that many threads (default: one a
+// processor core).
 // --solve prints an optimal solution of one level as a line of solutions.txt.
 //
 // Exit status: 0 all levels can be solved and every shipped solution plays,
 // 1 at least one cannot or a shipped solution fails, 2 a file could not be
 // read or the command line is wrong.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -18,6 +21,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/levelcheck.h"
@@ -33,6 +37,7 @@ struct Options {
   std::string levelFile = prism::kLevelFileName;
   std::optional<std::string> solutionsFile;
   std::uint64_t nodes = kDefaultNodes;
+  unsigned threads = std::max(1u, std::thread::hardware_concurrency());
   int solveLevel = 0;
 };
 
@@ -48,13 +53,17 @@ std::optional<Options> ReadOptions(int argc, char** argv) {
     if (arg == "--solutions") {
       options.solutionsFile = value();
       if (!options.solutionsFile) return std::nullopt;
-    } else if (arg == "--nodes" || arg == "--solve") {
+    } else if (arg == "--nodes" || arg == "--solve" || arg == "--threads") {
       const auto text = value();
       if (!text) return std::nullopt;
       char* end = nullptr;
       const unsigned long long number = std::strtoull(text->c_str(), &end, 10);
       if (text->empty() || *end != '\0') return std::nullopt;
       if (arg == "--nodes") options.nodes = number;
+      if (arg == "--threads") {
+        if (number < 1 || number > 64) return std::nullopt;
+        options.threads = static_cast<unsigned>(number);
+      }
       if (arg == "--solve") {
         if (number < 1 || number > prism::kMaxLevels) return std::nullopt;
         options.solveLevel = static_cast<int>(number);
@@ -106,6 +115,7 @@ std::optional<std::vector<std::vector<prism::SolutionMove>>> ReadSolutions(const
 prism::SolverLimits Limits(const Options& options) {
   prism::SolverLimits limits;
   limits.maxNodes = options.nodes;
+  limits.threads = options.threads;
   limits.tableEntries = std::size_t{1} << 22;
   return limits;
 }
@@ -139,7 +149,7 @@ int SolveOne(const Options& options, const prism::LevelTable& table) {
 int main(int argc, char** argv) {
   const std::optional<Options> options = ReadOptions(argc, argv);
   if (!options) {
-    std::fprintf(stderr, "usage: prismcheck [--solutions FILE] [--nodes N] [--solve LEVEL] [level file]\n");
+    std::fprintf(stderr, "usage: prismcheck [--solutions FILE] [--nodes N] [--threads N] [--solve LEVEL] [level file]\n");
     return 2;
   }
   const std::string& file = options->levelFile;
