@@ -112,6 +112,12 @@ std::optional<std::vector<std::vector<prism::SolutionMove>>> ReadSolutions(const
   return prism::levelgen::ParseSolutions(text.str());
 }
 
+// Whether the level needs a search to tell. A value above 12 rules nothing
+// out: it is a stone without an arrow, and other stones swap with it.
+bool NeedsSearch(const prism::LevelCheck& check) {
+  return !check.stonesDiffer && !check.emptyCellsDiffer && !check.alreadySolved;
+}
+
 prism::SolverLimits Limits(const Options& options) {
   prism::SolverLimits limits;
   limits.maxNodes = options.nodes;
@@ -182,7 +188,7 @@ int main(int argc, char** argv) {
                                                              : nullptr;
     const bool shippedPlays = shipped && prism::SolutionReachesGoal(record, *shipped);
     prism::SolveResult result;
-    if (check.PassesQuickChecks()) {
+    if (NeedsSearch(check)) {
       prism::SolverLimits limits = Limits(*options);
       if (shippedPlays) limits.knownSolution = *shipped;
       result = prism::Solve(record, limits);
@@ -198,7 +204,7 @@ int main(int argc, char** argv) {
     if (check.emptyCellsDiffer) std::printf("  goal and start leave different cells empty\n");
     if (check.alreadySolved) std::printf("  start equals goal\n");
     if (check.goalForeign + check.startForeign > 0) std::printf("  holds values above 12\n");
-    if (check.PassesQuickChecks() && !solvable) std::printf("  %s\n", result.reason.c_str());
+    if (NeedsSearch(check) && !solvable) std::printf("  %s\n", result.reason.c_str());
 
     if (result.status == prism::SolveStatus::Solved) {
       std::printf("  fewest moves: %d (proved; %llu nodes, %.2f s)\n", result.Minimum(),
