@@ -1,10 +1,13 @@
 // Timed harness: proves every shipped level optimal and prints time and nodes
 // per level, the totals and how the levels spread over their fewest moves.
-//   solver_bench [data directory]
+//   solver_bench [--threads N] [data directory]
 // Two runs per level: "proof" starts from the shipped solution and only has to
 // show that nothing shorter exists; "search" starts from nothing and finds an
-// optimal solution itself. Run it single-threaded on a quiet machine.
+// optimal solution itself. Each search runs on one thread unless --threads
+// shares it out; run it on a quiet machine.
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -15,7 +18,16 @@
 #include "levelset.h"
 
 int main(int argc, char** argv) {
-  const std::filesystem::path directory = argc > 1 ? argv[1] : PRISM_DATA_DIR;
+  std::filesystem::path directory = PRISM_DATA_DIR;
+  unsigned threads = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--threads" && i + 1 < argc) {
+      threads = static_cast<unsigned>(std::max(1, std::atoi(argv[++i])));
+    } else {
+      directory = arg;
+    }
+  }
   prism::LevelTable table;
   const prism::LevelFileReport report = prism::ReadLevelFile(directory / prism::kLevelFileName, table, false);
   if (report.error) {
@@ -33,6 +45,7 @@ int main(int argc, char** argv) {
 
   prism::SolverLimits limits;
   limits.tableEntries = std::size_t{1} << 22;
+  limits.threads = threads;
   std::printf("level  moves  bound  proof nodes  proof s   search nodes  search s\n");
   double proofSeconds = 0, searchSeconds = 0, slowest = 0;
   std::uint64_t proofNodes = 0, searchNodes = 0;

@@ -2,14 +2,21 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
+#include <atomic>
+#include <cstdlib>
 #include <functional>
+#include <memory>
+#include <new>
 #include <optional>
 #include <queue>
+#include <thread>
 #include <string>
 #include <unordered_set>
 
+#include <sys/mman.h>
+
 #include "moves.h"
+#include "solverproblem.h"
 
 // The search rests on three facts of the move rules:
 //  - a move swaps two occupied cells, so empty cells stay empty and every
@@ -20,30 +27,26 @@
 //  - a move carries each of its two stones one step, so a stone that is d
 //    steps from any goal cell of its kind needs d moves that touch it, and
 //    one move touches two stones.
-// The last gives the bound: match the misplaced stones of each kind to the
-// goal cells of that kind at least cost and halve the sum. A step counts only
-// through occupied cells and only in a direction the stone can be moved in:
-// by its own arrow, or pushed back by the arrow of another kind of the level.
-// (Counting plain king steps instead searched about ten times as many nodes.)
+// The last gives the bound (solverproblem.h): match the misplaced stones of
+// each kind to the goal cells of that kind at least cost and halve the sum.
 // Iterative deepening on that bound finds the shortest solution; moves that
 // merely reorder independent ones, and layouts already reached as cheaply,
-// are not searched twice. Layouts are told apart by a 64-bit hash: two
-// layouts of one search sharing a hash would be needed to lose a solution.
+// are not searched twice. Layouts, and the arrangements of one kind whose
+// costs are remembered, are told apart by 64-bit hashes, of which the tables
+// keep at least 48 bits: two of one search sharing them would be needed to
+// lose a solution.
 
 namespace prism {
 namespace {
 
-constexpr int kUnreachable = 1000;
+using solver::Board;
+using solver::Edge;
+using solver::kCellSlots;
+using solver::kUnreachable;
+using solver::Problem;
+using solver::ToBoard;
+
 constexpr int kNoEdge = -1;
-constexpr int kCellSlots = kCellCount + 1;  // indexed by CellIndex
-
-using Board = std::array<StoneKind, kCellSlots>;
-
-Board ToBoard(const Layout& layout) {
-  Board board{};
-  for (CellIndex cell = 1; cell <= kCellCount; ++cell) board[cell] = layout[cell];
-  return board;
-}
 
 bool HasForward(StoneKind kind, int offset) {
   for (int d : KindDirections(kind, MoveDirection::Forward)) {
@@ -70,216 +73,6 @@ SolutionMove ClicksFor(const Board& board, CellIndex p, CellIndex q) {
   return fromP ? *fromP : *fromQ;
 }
 
-struct Edge {
-  CellIndex p = 0;  // p < q
-  CellIndex q = 0;
-};
-
-// Everything about a level that does not change while it is played.
-class Problem {
- public:
-  explicit Problem(const LevelRecord& level) : goal_(ToBoard(level.goal)), start_(ToBoard(level.start)) {}
-
-  // Empty when the level may be solvable, else why it cannot be.
-  std::string Analyse() {
-    auto sortedGoal = goal_;
-    auto sortedStart = start_;
-    std::sort(sortedGoal.begin(), sortedGoal.end());
-    std::sort(sortedStart.begin(), sortedStart.end());
-    if (sortedGoal != sortedStart) return "goal and start hold different stones";
-    for (CellIndex cell = 1; cell <= kCellCount; ++cell) {
-      if ((goal_[cell] == kEmpty) != (start_[cell] == kEmpty)) {
-        return "goal and start leave different cells empty; stones never move onto an empty cell";
-      }
-      if (start_[cell] != kEmpty) occupied_.push_back(cell);
-    }
-
-    kindSlot_.fill(-1);
-    for (CellIndex cell : occupied_) {
-      const StoneKind kind = start_[cell];
-      if (kindSlot_[kind] < 0) {
-        kindSlot_[kind] = static_cast<int>(kinds_.size());
-        kinds_.push_back(kind);
-      }
-    }
-    for (std::size_t slot = 0; slot < kinds_.size(); ++slot) {
-      goalCells_.emplace_back();
-      for (CellIndex cell : occupied_) {
-        if (goal_[cell] == kinds_[slot]) goalCells_.back().push_back(cell);
-      }
-    }
-
-    // Only directions some kind of the level moves in ever swap two cells.
-    std::array<bool, 21> usable{};  // by offset + 10
-    for (StoneKind kind : kinds_) {
-      for (int d : KindDirections(kind, MoveDirection::Forward)) {
-        usable[static_cast<std::size_t>(d + 10)] = true;
-        usable[static_cast<std::size_t>(-d + 10)] = true;
-      }
-    }
-    for (CellIndex p : occupied_) {
-      for (int d : {1, 8, 9, 10}) {
-        if (usable[static_cast<std::size_t>(d + 10)] && IsNeighbour(p, d) && start_[p + d] != kEmpty) {
-          edges_.push_back({p, p + d});
-        }
-      }
-    }
-    ComputeDistances();
-    if (MatchingCost(start_) >= kUnreachable) return "some stone can never reach a goal cell of its kind";
-    return {};
-  }
-
-  std::size_t KindCount() const { return kinds_.size(); }
-  int SlotOf(StoneKind kind) const { return kindSlot_[kind]; }
-
-  // The least number of steps that takes the misplaced stones of one kind to
-  // the goal cells of that kind left free, each goal cell taken once;
-  // kUnreachable or more when some stone can never get there.
-  int KindCost(const Board& board, std::size_t slot, const CellIndex* positions, std::size_t count) const {
-    const StoneKind kind = kinds_[slot];
-    std::array<CellIndex, kCellCount> from, to;
-    int n = 0, m = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-      if (goal_[positions[i]] != kind) from[static_cast<std::size_t>(n++)] = positions[i];
-    }
-    for (CellIndex cell : goalCells_[slot]) {
-      if (board[cell] != kind) to[static_cast<std::size_t>(m++)] = cell;
-    }
-    return Assign(distance_[slot], from.data(), to.data(), n);
-  }
-
-  int MatchingCost(const Board& board) const {
-    int total = 0;
-    for (std::size_t slot = 0; slot < kinds_.size(); ++slot) {
-      std::vector<CellIndex> positions;
-      for (CellIndex cell : occupied_) {
-        if (board[cell] == kinds_[slot]) positions.push_back(cell);
-      }
-      total += KindCost(board, slot, positions.data(), positions.size());
-    }
-    return std::min(total, kUnreachable);
-  }
-
-  const Board& goal() const { return goal_; }
-  const Board& start() const { return start_; }
-  const std::vector<Edge>& edges() const { return edges_; }
-  const std::vector<CellIndex>& occupied() const { return occupied_; }
-  bool Shares(int a, int b) const {
-    const Edge& x = edges_[static_cast<std::size_t>(a)];
-    const Edge& y = edges_[static_cast<std::size_t>(b)];
-    return x.p == y.p || x.p == y.q || x.q == y.p || x.q == y.q;
-  }
-
-  static bool CanSwap(const Board& board, const Edge& e) {
-    const StoneKind a = board[e.p];
-    const StoneKind b = board[e.q];
-    // Equal stones would swap to the same layout: a wasted move.
-    return a != b && (HasForward(a, e.q - e.p) || HasForward(b, e.p - e.q));
-  }
-
- private:
-  using Distances = std::array<std::array<std::uint8_t, kCellSlots>, kCellSlots>;
-  static constexpr std::uint8_t kNoPath = 255;
-
-  // Least-cost assignment of n stones to n cells (Hungarian method).
-  static int Assign(const Distances& distance, const CellIndex* from, const CellIndex* to, int n) {
-    auto cost = [&](int i, int j) {
-      const std::uint8_t d = distance[from[i - 1]][to[j - 1]];
-      return d == kNoPath ? kUnreachable : int{d};
-    };
-    if (n == 0) return 0;
-    if (n == 1) return cost(1, 1);
-    if (n == 2) return std::min(cost(1, 1) + cost(2, 2), cost(1, 2) + cost(2, 1));
-    constexpr int kInf = std::numeric_limits<int>::max() / 4;
-    std::array<int, kCellSlots> u{}, v{}, p{}, way{}, minv;
-    std::array<bool, kCellSlots> used;
-    for (int i = 1; i <= n; ++i) {
-      p[0] = i;
-      int j0 = 0;
-      std::fill_n(minv.begin(), n + 1, kInf);
-      std::fill_n(used.begin(), n + 1, false);
-      do {
-        used[static_cast<std::size_t>(j0)] = true;
-        const int i0 = p[static_cast<std::size_t>(j0)];
-        int delta = kInf, j1 = 0;
-        for (int j = 1; j <= n; ++j) {
-          const auto sj = static_cast<std::size_t>(j);
-          if (used[sj]) continue;
-          const int cur = cost(i0, j) - u[static_cast<std::size_t>(i0)] - v[sj];
-          if (cur < minv[sj]) {
-            minv[sj] = cur;
-            way[sj] = j0;
-          }
-          if (minv[sj] < delta) {
-            delta = minv[sj];
-            j1 = j;
-          }
-        }
-        for (int j = 0; j <= n; ++j) {
-          const auto sj = static_cast<std::size_t>(j);
-          if (used[sj]) {
-            u[static_cast<std::size_t>(p[sj])] += delta;
-            v[sj] -= delta;
-          } else {
-            minv[sj] -= delta;
-          }
-        }
-        j0 = j1;
-      } while (p[static_cast<std::size_t>(j0)] != 0);
-      do {
-        const int j1 = way[static_cast<std::size_t>(j0)];
-        p[static_cast<std::size_t>(j0)] = p[static_cast<std::size_t>(j1)];
-        j0 = j1;
-      } while (j0 != 0);
-    }
-    return -v[0];
-  }
-
-  // Steps a stone of each kind needs between two cells. A stone moves one
-  // step either by its own arrow, or pushed back by a stone of another kind
-  // whose arrow points at it; stones of its own kind never move it.
-  void ComputeDistances() {
-    distance_.resize(kinds_.size());
-    for (std::size_t slot = 0; slot < kinds_.size(); ++slot) {
-      const StoneKind kind = kinds_[slot];
-      std::array<bool, 21> step{};  // by offset + 10
-      for (int d : KindDirections(kind, MoveDirection::Forward)) step[static_cast<std::size_t>(d + 10)] = true;
-      for (StoneKind other : kinds_) {
-        if (other == kind) continue;
-        for (int d : KindDirections(other, MoveDirection::Forward)) step[static_cast<std::size_t>(-d + 10)] = true;
-      }
-      Distances& distance = distance_[slot];
-      for (auto& row : distance) row.fill(kNoPath);
-      for (CellIndex source : occupied_) {
-        auto& row = distance[source];
-        row[source] = 0;
-        std::array<CellIndex, kCellCount> queue;
-        std::size_t head = 0, tail = 0;
-        queue[tail++] = source;
-        while (head < tail) {
-          const CellIndex cell = queue[head++];
-          for (int d : {1, -1, 9, -9, 10, -10, 8, -8}) {
-            if (!step[static_cast<std::size_t>(d + 10)] || !IsNeighbour(cell, d)) continue;
-            const CellIndex next = cell + d;
-            if (start_[next] == kEmpty || row[next] != kNoPath) continue;
-            row[next] = static_cast<std::uint8_t>(row[cell] + 1);
-            queue[tail++] = next;
-          }
-        }
-      }
-    }
-  }
-
-  Board goal_;
-  Board start_;
-  std::vector<CellIndex> occupied_;
-  std::vector<Edge> edges_;
-  std::vector<StoneKind> kinds_;
-  std::array<int, 256> kindSlot_{};
-  std::vector<std::vector<CellIndex>> goalCells_;
-  std::vector<Distances> distance_;
-};
-
 std::vector<SolutionMove> ClicksForPath(Board board, const std::vector<Edge>& path) {
   std::vector<SolutionMove> clicks;
   for (const Edge& e : path) {
@@ -289,27 +82,29 @@ std::vector<SolutionMove> ClicksForPath(Board board, const std::vector<Edge>& pa
   return clicks;
 }
 
+// What all threads of one search may spend. Each thread counts its nodes
+// itself and hands them in now and then, so that threads do not wait on one
+// another; on one thread the count, and so a node budget, is exact.
 class Budget {
  public:
-  explicit Budget(const SolverLimits& limits)
-      : limits_(limits), begin_(std::chrono::steady_clock::now()) {}
+  explicit Budget(const SolverLimits& limits) : limits_(limits), begin_(std::chrono::steady_clock::now()) {}
 
-  // Counts a node; false once the budget is spent.
-  bool Spend() {
-    ++nodes_;
-    if (limits_.maxNodes != 0 && nodes_ > limits_.maxNodes) exhausted_ = true;
-    if (limits_.maxTime.count() != 0 && (nodes_ & 1023) == 0 &&
-        std::chrono::steady_clock::now() - begin_ > limits_.maxTime) {
-      exhausted_ = true;
+  // Nodes handed in; true while the search may go on.
+  bool HandIn(std::uint64_t nodes) {
+    const std::uint64_t total = nodes_.fetch_add(nodes, std::memory_order_relaxed) + nodes;
+    if ((limits_.maxNodes != 0 && total > limits_.maxNodes) ||
+        (limits_.maxTime.count() != 0 && std::chrono::steady_clock::now() - begin_ > limits_.maxTime) ||
+        (limits_.cancel != nullptr && limits_.cancel->load(std::memory_order_relaxed))) {
+      spent_.store(true, std::memory_order_relaxed);
     }
-    if (limits_.cancel != nullptr && (nodes_ & 1023) == 0 &&
-        limits_.cancel->load(std::memory_order_relaxed)) {
-      exhausted_ = true;
-    }
-    return !exhausted_;
+    return !spent();
   }
-  bool exhausted() const { return exhausted_; }
-  std::uint64_t nodes() const { return nodes_; }
+  bool OverNodes(std::uint64_t pending) const {
+    return limits_.maxNodes != 0 && nodes_.load(std::memory_order_relaxed) + pending > limits_.maxNodes;
+  }
+  void MarkSpent() { spent_.store(true, std::memory_order_relaxed); }
+  bool spent() const { return spent_.load(std::memory_order_relaxed); }
+  std::uint64_t nodes() const { return nodes_.load(std::memory_order_relaxed); }
   double Seconds() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin_).count();
   }
@@ -317,8 +112,39 @@ class Budget {
  private:
   const SolverLimits& limits_;
   std::chrono::steady_clock::time_point begin_;
-  std::uint64_t nodes_ = 0;
-  bool exhausted_ = false;
+  std::atomic<std::uint64_t> nodes_{0};
+  std::atomic<bool> spent_{false};
+};
+
+// One thread's share of a Budget. `halt`, when given, is raised by another
+// thread that has found a solution: this one then stops too.
+class NodeCounter {
+ public:
+  explicit NodeCounter(Budget& budget, const std::atomic<bool>* halt = nullptr) : budget_(budget), halt_(halt) {}
+  ~NodeCounter() { Flush(); }
+  NodeCounter(const NodeCounter&) = delete;
+  NodeCounter& operator=(const NodeCounter&) = delete;
+
+  // Counts a node; false once the search is to stop.
+  bool Spend() {
+    ++pending_;
+    if (budget_.OverNodes(pending_)) {
+      budget_.MarkSpent();
+    } else if ((pending_ & 1023) == 0) {
+      Flush();
+    }
+    return !stopped();
+  }
+  bool stopped() const { return budget_.spent() || (halt_ != nullptr && halt_->load(std::memory_order_relaxed)); }
+  void Flush() {
+    budget_.HandIn(pending_);
+    pending_ = 0;
+  }
+
+ private:
+  Budget& budget_;
+  const std::atomic<bool>* halt_;
+  std::uint64_t pending_ = 0;
 };
 
 // Random numbers for the layout hash, fixed so that runs repeat exactly.
@@ -351,137 +177,327 @@ const ZobristKeys& Keys() {
   return keys;
 }
 
+// A zero-filled array of plain entries. The operating system hands out fresh
+// pages already cleared, so a large table costs only the pages a search
+// touches, not a pass over all of it before the search begins; and it is
+// asked for large pages, as a search reads the table at random.
+template <typename T>
+class ClearedArray {
+ public:
+  explicit ClearedArray(std::size_t size)
+      : data_(static_cast<T*>(std::calloc(size, sizeof(T)))), size_(data_ != nullptr ? size : 0) {
+    if (data_ == nullptr) throw std::bad_alloc();
+    constexpr std::uintptr_t kLargePage = std::uintptr_t{1} << 21;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data_.get()) + kLargePage - 1) & ~(kLargePage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data_.get() + size)) & ~(kLargePage - 1);
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+  }
+  T& operator[](std::size_t i) { return data_.get()[i]; }
+  std::size_t size() const { return size_; }
+
+ private:
+  struct Free {
+    void operator()(T* p) const { std::free(p); }
+  };
+  std::unique_ptr<T, Free> data_;
+  std::size_t size_;
+};
+
 class IdaStar {
  public:
-  IdaStar(const Problem& problem, const SolverLimits& limits, Budget& budget)
-      : problem_(problem), budget_(budget), board_(problem.start()) {
-    std::size_t size = 1;
-    while (size < std::max<std::size_t>(limits.tableEntries, 1024)) size <<= 1;
-    table_.resize(size);
-    mask_ = size - 1;
+  IdaStar(const Problem& problem, const SolverLimits& limits, Budget& budget, const std::atomic<bool>& halt)
+      : problem_(problem), counter_(budget, &halt), board_(problem.start()), table_(TableSize(limits)),
+        costCache_(kCostCacheSize) {
+    mask_ = table_.size() - 1;
     hash_ = Keys().Of(board_);
     positions_.resize(problem.KindCount());
     cost_.resize(problem.KindCount());
+    kindHash_.resize(problem.KindCount());
     for (CellIndex cell : problem.occupied()) {
-      auto& list = positions_[static_cast<std::size_t>(problem.SlotOf(board_[cell]))];
+      const auto slot = static_cast<std::size_t>(problem.SlotOf(board_[cell]));
+      auto& list = positions_[slot];
       index_[cell] = list.size();
       list.push_back(cell);
+      kindHash_[slot] ^= Keys()(cell, board_[cell]);
     }
     for (std::size_t slot = 0; slot < positions_.size(); ++slot) {
-      cost_[slot] = problem.KindCost(board_, slot, positions_[slot].data(), positions_[slot].size());
+      cost_[slot] = Cost(slot);
       total_ += cost_[slot];
     }
   }
 
-  int RootBound() const { return Halved(total_); }
+  int RootBound() const { return Problem::MovesBound(total_, Largest()); }
 
-  enum class Outcome { Found, NotWithin, Exhausted, OutOfBudget };
-
-  // One deepening pass: a solution of at most `bound` moves, if any.
-  Outcome Pass(int bound) {
+  // Starts a deepening pass; a search never takes 65535 passes, as no
+  // bound reaches that.
+  void BeginPass() {
     ++pass_;
     next_ = kUnreachable;
+  }
+
+  // Searches for a solution of at most `bound` moves that begins with the
+  // moves `prefix` (edges); true when found, and Path() is that solution.
+  bool SearchBelow(const std::vector<int>& prefix, int bound) {
+    const std::vector<int> costs = cost_;
+    const int total = total_;
     path_.clear();
-    if (Visit(0, bound, kNoEdge)) return Outcome::Found;
-    if (budget_.exhausted()) return Outcome::OutOfBudget;
-    return next_ >= kUnreachable ? Outcome::Exhausted : Outcome::NotWithin;
+    for (int e : prefix) {
+      const Edge& edge = problem_.edges()[static_cast<std::size_t>(e)];
+      const auto slotA = static_cast<std::size_t>(problem_.SlotOf(board_[edge.p]));
+      const auto slotB = static_cast<std::size_t>(problem_.SlotOf(board_[edge.q]));
+      Swap(edge);
+      total_ -= cost_[slotA] + cost_[slotB];
+      cost_[slotA] = Cost(slotA);
+      cost_[slotB] = Cost(slotB);
+      total_ += cost_[slotA] + cost_[slotB];
+      path_.push_back(e);
+    }
+    if (Visit(static_cast<int>(prefix.size()), bound, prefix.empty() ? kNoEdge : prefix.back())) return true;
+    for (auto e = prefix.rbegin(); e != prefix.rend(); ++e) Swap(problem_.edges()[static_cast<std::size_t>(*e)]);
+    cost_ = costs;
+    total_ = total;
+    return false;
   }
+
+  // The layouts `depth` moves deep within `bound`, as the moves that lead
+  // there, for threads to search below each; true when a solution less deep
+  // turned up on the way (Path()).
+  bool Split(int bound, int depth, std::vector<std::vector<int>>& parts) {
+    splitDepth_ = depth;
+    parts_ = &parts;
+    const bool found = SearchBelow({}, bound);
+    splitDepth_ = -1;
+    parts_ = nullptr;
+    return found;
+  }
+
   int NextBound() const { return next_; }
-  std::vector<Edge> Path() const {
-    std::vector<Edge> path;
-    for (int e : path_) path.push_back(problem_.edges()[static_cast<std::size_t>(e)]);
-    return path;
-  }
+  void Flush() { counter_.Flush(); }
+  const std::vector<int>& Path() const { return path_; }
 
  private:
+  // The upper half of the hash checks an entry, the lower half places it.
   struct Entry {
-    std::uint64_t key = 0;
-    std::uint32_t pass = 0;
-    std::uint16_t depth = 0;
+    std::uint32_t check;
+    std::uint16_t pass;  // 0: empty
+    std::uint16_t depth;
   };
+  struct Child {
+    int edge;
+    int costA, costB;  // the costs of the two kinds after the move
+  };
+  static constexpr std::size_t kMaxEdges = 4 * kCellCount;
+  // The cost of one kind by the layout of that kind's stones alone, as a
+  // search meets the same few arrangements of a kind again and again: the
+  // upper bits of the kind's hash, and in the lowest bits the cost + 1 (0
+  // for an empty entry).
+  static constexpr std::uint64_t kCostBits = 1023;
+  static_assert(kUnreachable + 1 <= kCostBits);
+  static constexpr std::size_t kCostCacheSize = std::size_t{1} << 17;
 
-  static int Halved(int cost) { return cost >= kUnreachable ? kUnreachable : (cost + 1) / 2; }
+  static std::size_t TableSize(const SolverLimits& limits) {
+    std::size_t size = 1;
+    while (size < std::max<std::size_t>(limits.tableEntries, 1024)) size <<= 1;
+    return size;
+  }
 
-  // Swaps the stones of an edge, keeping hash, stone lists and costs up to
-  // date; doing it twice restores everything but the costs, which the caller
-  // puts back.
+  int Largest() const { return *std::max_element(cost_.begin(), cost_.end()); }
+
+  int Cost(std::size_t slot) {
+    const std::uint64_t key = kindHash_[slot];
+    std::uint64_t& entry = costCache_[(key ^ (key >> 32)) & (kCostCacheSize - 1)];
+    if ((entry & ~kCostBits) == (key & ~kCostBits) && (entry & kCostBits) != 0) {
+      return static_cast<int>(entry & kCostBits) - 1;
+    }
+    const int cost = problem_.KindCost(board_, slot, positions_[slot].data(), positions_[slot].size());
+    entry = (key & ~kCostBits) | static_cast<std::uint64_t>(std::min(cost, kUnreachable) + 1);
+    return cost;
+  }
+
+  // Swaps the stones of an edge, keeping the hashes and stone lists up to
+  // date; doing it twice restores them.
   void Swap(const Edge& edge) {
     const StoneKind a = board_[edge.p], b = board_[edge.q];
-    const auto& keys = Keys();
-    hash_ ^= keys(edge.p, a) ^ keys(edge.p, b) ^ keys(edge.q, a) ^ keys(edge.q, b);
     const auto slotA = static_cast<std::size_t>(problem_.SlotOf(a));
     const auto slotB = static_cast<std::size_t>(problem_.SlotOf(b));
+    const auto& keys = Keys();
+    const std::uint64_t moveA = keys(edge.p, a) ^ keys(edge.q, a);
+    const std::uint64_t moveB = keys(edge.p, b) ^ keys(edge.q, b);
+    hash_ ^= moveA ^ moveB;
+    kindHash_[slotA] ^= moveA;
+    kindHash_[slotB] ^= moveB;
     positions_[slotA][index_[edge.p]] = edge.q;
     positions_[slotB][index_[edge.q]] = edge.p;
     std::swap(index_[edge.p], index_[edge.q]);
     std::swap(board_[edge.p], board_[edge.q]);
   }
 
-  int Recost(std::size_t slot) {
-    const int before = cost_[slot];
-    cost_[slot] = problem_.KindCost(board_, slot, positions_[slot].data(), positions_[slot].size());
-    total_ += cost_[slot] - before;
-    return before;
-  }
-
   bool Visit(int depth, int bound, int last) {
-    if (!budget_.Spend()) return false;
+    if (!counter_.Spend()) return false;
     if (total_ == 0) return true;  // every stone is on a goal cell of its kind
 
     // A layout reached before by fewer moves, or by as many earlier in this
     // pass, has been searched from there already.
     Entry& entry = table_[hash_ & mask_];
-    if (entry.key == hash_ && entry.pass != 0 &&
+    const auto check = static_cast<std::uint32_t>(hash_ >> 32);
+    if (entry.check == check && entry.pass != 0 &&
         (entry.depth < depth || (entry.depth == depth && entry.pass == pass_))) {
       return false;
     }
-    entry = {hash_, pass_, static_cast<std::uint16_t>(depth)};
+    if (depth == splitDepth_) {
+      parts_->push_back(path_);
+      return false;
+    }
+    entry = {check, static_cast<std::uint16_t>(pass_), static_cast<std::uint16_t>(depth)};
 
+    // First the bound of every move, then the moves it admits: the table
+    // entries of those are fetched from memory while the others are costed.
+    std::array<Child, kMaxEdges> children;
+    std::size_t count = 0;
     const auto& edges = problem_.edges();
-    for (int e = 0; e < static_cast<int>(edges.size()); ++e) {
-      if (e == last) continue;  // would undo the move just made
-      // Of two moves on different cells only one order is searched.
-      if (last != kNoEdge && e < last && !problem_.Shares(e, last)) continue;
+    for (const int e : problem_.MovesAfter(last)) {
       const Edge& edge = edges[static_cast<std::size_t>(e)];
-      if (!Problem::CanSwap(board_, edge)) continue;
+      if (!problem_.CanSwap(board_, edge)) continue;
       const auto slotA = static_cast<std::size_t>(problem_.SlotOf(board_[edge.p]));
       const auto slotB = static_cast<std::size_t>(problem_.SlotOf(board_[edge.q]));
+      const int costA = cost_[slotA];
+      const int costB = cost_[slotB];
+      Swap(edge);
+      const int newA = Cost(slotA);
+      const int newB = Cost(slotB);
+      const int total = total_ + newA - costA + newB - costB;
+      if (total < kUnreachable) {  // else a stone is cut off from its goal cells for good
+        int f = depth + 1 + (total + 1) / 2;
+        if (f <= bound) {
+          cost_[slotA] = newA;
+          cost_[slotB] = newB;
+          f = depth + 1 + Problem::MovesBound(total, Largest());
+          cost_[slotA] = costA;
+          cost_[slotB] = costB;
+        }
+        if (f > bound) {
+          next_ = std::min(next_, f);
+        } else {
+          __builtin_prefetch(&table_[hash_ & mask_]);
+          children[count++] = {e, newA, newB};
+        }
+      }
+      Swap(edge);
+    }
+
+    for (std::size_t i = 0; i < count; ++i) {
+      const Child& child = children[i];
+      const Edge& edge = edges[static_cast<std::size_t>(child.edge)];
+      const auto slotA = static_cast<std::size_t>(problem_.SlotOf(board_[edge.p]));
+      const auto slotB = static_cast<std::size_t>(problem_.SlotOf(board_[edge.q]));
+      const int costA = cost_[slotA];
+      const int costB = cost_[slotB];
       const int totalBefore = total_;
       Swap(edge);
-      const int costA = Recost(slotA);
-      const int costB = Recost(slotB);
-      const int f = depth + 1 + Halved(total_);
-      bool found = false;
-      if (total_ >= kUnreachable) {
-        // a stone cut off from its goal cells: no bound will ever admit it
-      } else if (f > bound) {
-        next_ = std::min(next_, f);
-      } else {
-        path_.push_back(e);
-        found = Visit(depth + 1, bound, e);
-        if (!found) path_.pop_back();
-      }
-      if (found) return true;
+      cost_[slotA] = child.costA;
+      cost_[slotB] = child.costB;
+      total_ += child.costA - costA + child.costB - costB;
+      path_.push_back(child.edge);
+      if (Visit(depth + 1, bound, child.edge)) return true;
+      path_.pop_back();
       Swap(edge);
       cost_[slotA] = costA;
       cost_[slotB] = costB;
       total_ = totalBefore;
-      if (budget_.exhausted()) return false;
+      if (counter_.stopped()) return false;
     }
     return false;
   }
 
   const Problem& problem_;
-  Budget& budget_;
+  NodeCounter counter_;
   Board board_;
   std::uint64_t hash_ = 0;
   std::vector<std::vector<CellIndex>> positions_;  // by kind slot
+  std::vector<std::uint64_t> kindHash_;            // by kind slot: the hash of its stones alone
   std::array<std::size_t, kCellSlots> index_{};     // a cell's place in its kind's list
   std::vector<int> cost_;
   int total_ = 0;
-  std::vector<Entry> table_;
+  ClearedArray<Entry> table_;
   std::size_t mask_ = 0;
-  std::uint32_t pass_ = 0;
+  ClearedArray<std::uint64_t> costCache_;
+  std::uint16_t pass_ = 0;
+  int next_ = kUnreachable;
+  std::vector<int> path_;
+  int splitDepth_ = -1;
+  std::vector<std::vector<int>>* parts_ = nullptr;
+};
+
+// Iterative deepening on one thread, or on several that share each pass out
+// among themselves, each with a table of its own.
+class Deepening {
+ public:
+  Deepening(const Problem& problem, const SolverLimits& limits, Budget& budget) : budget_(budget) {
+    const unsigned threads = std::max(1u, limits.threads);
+    for (unsigned i = 0; i < threads; ++i) searches_.push_back(std::make_unique<IdaStar>(problem, limits, budget, halt_));
+  }
+
+  int RootBound() const { return searches_.front()->RootBound(); }
+
+  enum class Outcome { Found, NotWithin, Exhausted, OutOfBudget };
+
+  // One deepening pass: a solution of at most `bound` moves, if any.
+  Outcome Pass(int bound) {
+    halt_ = false;
+    for (auto& search : searches_) search->BeginPass();
+    IdaStar* finder = nullptr;
+    if (searches_.size() == 1) {
+      if (searches_.front()->SearchBelow({}, bound)) finder = searches_.front().get();
+    } else {
+      finder = SharedPass(bound);
+    }
+    for (auto& search : searches_) search->Flush();
+    if (finder != nullptr) {
+      path_ = finder->Path();
+      return Outcome::Found;
+    }
+    if (budget_.spent()) return Outcome::OutOfBudget;
+    next_ = kUnreachable;
+    for (auto& search : searches_) next_ = std::min(next_, search->NextBound());
+    return next_ >= kUnreachable ? Outcome::Exhausted : Outcome::NotWithin;
+  }
+  int NextBound() const { return next_; }
+  std::vector<Edge> Path(const Problem& problem) const {
+    std::vector<Edge> path;
+    for (int e : path_) path.push_back(problem.edges()[static_cast<std::size_t>(e)]);
+    return path;
+  }
+
+ private:
+  // Deep enough that there are many more parts than threads, so that no
+  // thread is left with most of the work at the end of a pass.
+  static constexpr int kSplitDepth = 3;
+
+  IdaStar* SharedPass(int bound) {
+    std::vector<std::vector<int>> parts;
+    if (searches_.front()->Split(bound, kSplitDepth, parts)) return searches_.front().get();
+    std::atomic<std::size_t> nextPart{0};
+    std::atomic<IdaStar*> finder{nullptr};
+    auto work = [&](IdaStar& search) {
+      for (std::size_t part; !halt_ && !budget_.spent() && (part = nextPart++) < parts.size();) {
+        if (search.SearchBelow(parts[part], bound)) {
+          IdaStar* none = nullptr;
+          finder.compare_exchange_strong(none, &search);
+          halt_ = true;
+        }
+      }
+    };
+    {
+      std::vector<std::jthread> helpers;
+      for (std::size_t i = 1; i < searches_.size(); ++i) helpers.emplace_back(work, std::ref(*searches_[i]));
+      work(*searches_.front());
+    }
+    return finder;
+  }
+
+  Budget& budget_;
+  std::atomic<bool> halt_{false};
+  std::vector<std::unique_ptr<IdaStar>> searches_;
   int next_ = kUnreachable;
   std::vector<int> path_;
 };
@@ -494,52 +510,112 @@ struct Exhaustive {
   std::size_t layouts = 0;
 };
 
+// The layouts met so far, each as the kinds on the occupied cells in order,
+// found by their hash and told apart by their bytes.
+class LayoutSet {
+ public:
+  explicit LayoutSet(std::size_t width) : width_(width), slots_(1024, 0) {}
+
+  std::size_t size() const { return hashes_.size(); }
+  const StoneKind* operator[](std::size_t i) const { return bytes_.data() + i * width_; }
+
+  // Adds a layout unless it is there already; false when it was.
+  bool Insert(const StoneKind* layout, std::uint64_t hash) {
+    if (2 * (size() + 1) > slots_.size()) Grow();
+    std::size_t at = hash & (slots_.size() - 1);
+    for (; slots_[at] != 0; at = (at + 1) & (slots_.size() - 1)) {
+      const std::size_t other = slots_[at] - 1;
+      if (hashes_[other] == hash && std::equal(layout, layout + width_, (*this)[other])) return false;
+    }
+    slots_[at] = static_cast<std::uint32_t>(size() + 1);
+    hashes_.push_back(hash);
+    bytes_.insert(bytes_.end(), layout, layout + width_);
+    return true;
+  }
+
+ private:
+  void Grow() {
+    slots_.assign(slots_.size() * 2, 0);
+    for (std::size_t i = 0; i < hashes_.size(); ++i) {
+      std::size_t at = hashes_[i] & (slots_.size() - 1);
+      while (slots_[at] != 0) at = (at + 1) & (slots_.size() - 1);
+      slots_[at] = static_cast<std::uint32_t>(i + 1);
+    }
+  }
+
+  std::size_t width_;
+  std::vector<std::uint32_t> slots_;  // layout index + 1, 0 when free
+  std::vector<std::uint64_t> hashes_;
+  std::vector<StoneKind> bytes_;
+};
+
 Exhaustive SearchExhaustively(const Problem& problem, std::size_t maxLayouts, Budget& budget) {
   Exhaustive result;
+  NodeCounter counter(budget);
   const auto& occupied = problem.occupied();
-  auto key = [&](const Board& board) {
-    std::string k(occupied.size(), '\0');
-    for (std::size_t i = 0; i < occupied.size(); ++i) k[i] = static_cast<char>(board[occupied[i]]);
-    return k;
+  const auto& keys = Keys();
+  std::array<std::size_t, kCellSlots> place{};  // a cell's place among the occupied ones
+  for (std::size_t i = 0; i < occupied.size(); ++i) place[occupied[i]] = i;
+  auto compact = [&](const Board& board) {
+    std::vector<StoneKind> layout;
+    for (CellIndex cell : occupied) layout.push_back(board[cell]);
+    return layout;
   };
-  struct Node {
-    Board board;
+  struct Step {
     std::size_t parent;
     int edge;
   };
-  std::vector<Node> nodes{{problem.start(), 0, kNoEdge}};
-  std::unordered_set<std::string> seen{key(problem.start())};
-  const std::string goal = key(problem.goal());
-  for (std::size_t head = 0; head < nodes.size(); ++head) {
-    if (!budget.Spend()) return result;
+  std::vector<Step> steps{{0, kNoEdge}};
+  auto hashOf = [&](const StoneKind* layout) {
+    std::uint64_t hash = 0;
+    for (std::size_t i = 0; i < occupied.size(); ++i) hash ^= keys(occupied[i], layout[i]);
+    return hash;
+  };
+  LayoutSet seen(occupied.size());
+  const std::vector<StoneKind> start = compact(problem.start());
+  seen.Insert(start.data(), hashOf(start.data()));
+  const std::vector<StoneKind> goal = compact(problem.goal());
+  std::vector<StoneKind> next(occupied.size());
+  for (std::size_t head = 0; head < seen.size(); ++head) {
+    if (!counter.Spend()) return result;
+    const std::uint64_t hash = hashOf(seen[head]);
     for (int e = 0; e < static_cast<int>(problem.edges().size()); ++e) {
       const Edge& edge = problem.edges()[static_cast<std::size_t>(e)];
-      if (!Problem::CanSwap(nodes[head].board, edge)) continue;
-      Board next = nodes[head].board;
-      std::swap(next[edge.p], next[edge.q]);
-      std::string k = key(next);
-      if (!seen.insert(k).second) continue;
-      nodes.push_back({next, head, e});
-      if (k == goal) {
-        for (std::size_t at = nodes.size() - 1; at != 0; at = nodes[at].parent) {
-          result.path.push_back(problem.edges()[static_cast<std::size_t>(nodes[at].edge)]);
+      const std::size_t p = place[edge.p], q = place[edge.q];
+      const StoneKind a = seen[head][p], b = seen[head][q];
+      if (!problem.CanSwap(a, b, edge)) continue;
+      std::copy_n(seen[head], occupied.size(), next.begin());
+      std::swap(next[p], next[q]);
+      const std::uint64_t nextHash = hash ^ keys(edge.p, a) ^ keys(edge.q, a) ^ keys(edge.p, b) ^ keys(edge.q, b);
+      if (!seen.Insert(next.data(), nextHash)) continue;
+      steps.push_back({head, e});
+      if (next == goal) {
+        for (std::size_t at = steps.size() - 1; at != 0; at = steps[at].parent) {
+          result.path.push_back(problem.edges()[static_cast<std::size_t>(steps[at].edge)]);
         }
         std::reverse(result.path.begin(), result.path.end());
         result.outcome = Exhaustive::Outcome::Found;
         return result;
       }
-      if (nodes.size() > maxLayouts) return result;
+      if (steps.size() > maxLayouts) return result;
     }
   }
-  result.layouts = nodes.size();
+  result.layouts = steps.size();
   result.outcome = Exhaustive::Outcome::NoSolution;
   return result;
 }
 
 // Some solution, not necessarily a short one, for an upper bound when the
 // proof runs out of budget: always go on from the layout closest to the goal
-// by the bound that has not been gone on from yet.
-std::optional<std::vector<Edge>> BestFirst(const Problem& problem, std::size_t maxLayouts) {
+// by the bound that has not been gone on from yet. It stops when the search
+// is called off, and a time budget may be overrun by a quarter for it.
+std::optional<std::vector<Edge>> BestFirst(const Problem& problem, std::size_t maxLayouts, const SolverLimits& limits,
+                                           const Budget& budget) {
+  const double seconds = 1.25 * std::chrono::duration<double>(limits.maxTime).count();
+  auto stop = [&] {
+    return (limits.cancel != nullptr && limits.cancel->load(std::memory_order_relaxed)) ||
+           (limits.maxTime.count() != 0 && budget.Seconds() > seconds);
+  };
   struct Node {
     Board board;
     std::size_t parent;
@@ -550,12 +626,13 @@ std::optional<std::vector<Edge>> BestFirst(const Problem& problem, std::size_t m
   using Item = std::pair<int, std::size_t>;  // cost, node; earlier nodes first on ties
   std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
   open.push({problem.MatchingCost(problem.start()), 0});
-  while (!open.empty() && nodes.size() < maxLayouts) {
+  for (std::size_t step = 1; !open.empty() && nodes.size() < maxLayouts; ++step) {
+    if (step % 256 == 0 && stop()) return std::nullopt;
     const std::size_t at = open.top().second;
     open.pop();
     for (int e = 0; e < static_cast<int>(problem.edges().size()); ++e) {
       const Edge& edge = problem.edges()[static_cast<std::size_t>(e)];
-      if (!Problem::CanSwap(nodes[at].board, edge)) continue;
+      if (!problem.CanSwap(nodes[at].board, edge)) continue;
       Board next = nodes[at].board;
       std::swap(next[edge.p], next[edge.q]);
       if (!seen.insert(Keys().Of(next)).second) continue;
@@ -596,7 +673,7 @@ bool SolutionReachesGoal(const LevelRecord& level, const std::vector<SolutionMov
 int MinimumMovesBound(const LevelRecord& level) {
   Problem problem(level);
   if (!problem.Analyse().empty()) return -1;
-  return (problem.MatchingCost(problem.start()) + 1) / 2;
+  return problem.MovesBound(problem.start());
 }
 
 SolveResult Solve(const LevelRecord& level, const SolverLimits& limits) {
@@ -636,7 +713,7 @@ SolveResult Solve(const LevelRecord& level, const SolverLimits& limits) {
     }
   }
 
-  IdaStar search(problem, limits, budget);
+  Deepening search(problem, limits, budget);
   int bound = search.RootBound();
   for (;;) {
     result.lowerBound = bound;
@@ -644,23 +721,22 @@ SolveResult Solve(const LevelRecord& level, const SolverLimits& limits) {
       result.lowerBound = result.upperBound;
       return finish(SolveStatus::Solved);
     }
-    switch (search.Pass(bound)) {
-      case IdaStar::Outcome::Found:
-        result.solution = ClicksForPath(problem.start(), search.Path());
+    const auto outcome = search.Pass(bound);
+    switch (outcome) {
+      case Deepening::Outcome::Found:
+        result.solution = ClicksForPath(problem.start(), search.Path(problem));
         result.upperBound = bound;
         return finish(SolveStatus::Solved);
-      case IdaStar::Outcome::Exhausted:
+      case Deepening::Outcome::Exhausted:
         result.reason = "no sequence of moves reaches the goal";
         return finish(SolveStatus::Unsolvable);
-      case IdaStar::Outcome::NotWithin:
+      case Deepening::Outcome::NotWithin:
         bound = search.NextBound();
         break;
-      case IdaStar::Outcome::OutOfBudget:
-        // A search called off wants no answer, so it gets no costly one.
-        const bool calledOff = limits.cancel != nullptr && limits.cancel->load(std::memory_order_relaxed);
-        if (!known && !calledOff) {
+      case Deepening::Outcome::OutOfBudget:
+        if (!known) {
           constexpr std::size_t kLayoutsForABound = 200000;
-          if (auto path = BestFirst(problem, kLayoutsForABound)) {
+          if (auto path = BestFirst(problem, kLayoutsForABound, limits, budget)) {
             result.solution = ClicksForPath(problem.start(), *path);
             result.upperBound = static_cast<int>(path->size());
           }

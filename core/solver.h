@@ -25,13 +25,18 @@ bool SolutionReachesGoal(const LevelRecord& level, const std::vector<SolutionMov
 
 struct SolverLimits {
   // 0 means no limit. A node budget gives the same answer on every machine;
-  // a time budget does not.
+  // a time budget does not. Once either is spent, finding some solution for
+  // an upper bound may take up to a quarter of the time budget more.
   std::uint64_t maxNodes = 0;
   std::chrono::milliseconds maxTime{0};
   // Set from another thread to give up early: the search then ends as if its
   // budget were spent (status Unknown, with what it knows so far).
   const std::atomic<bool>* cancel = nullptr;
-  // Entries of the table that remembers layouts already searched (16 bytes each).
+  // Threads that share out the search (1: the calling thread alone). On
+  // several, a node budget is kept only roughly and the nodes counted vary
+  // from run to run; each thread has a table of its own.
+  unsigned threads = 1;
+  // Entries of the table that remembers layouts already searched (8 bytes each).
   std::size_t tableEntries = std::size_t{1} << 20;
   // A level that reaches no more layouts than this is searched through
   // completely first; this is how a level whose stones could be put right

@@ -2,15 +2,18 @@
 // counts, what makes a level unsolvable, the fewest moves that solve it and
 // whether the solution shipped with it is one of the shortest.
 //
-//   prismcheck [--solutions FILE] [--nodes N] [--solve LEVEL] [level file]
+//   prismcheck [--solutions FILE] [--nodes N] [--threads N] [--solve LEVEL] [level file]
 //
 // The solutions are read from solutions.txt beside the level file unless
 // another file is named. --nodes bounds the search per level (0: none).
+// --threads shares each search out over that many threads (default: one a
+// processor core).
 // --solve prints an optimal solution of one level as a line of solutions.txt.
 //
 // Exit status: 0 all levels can be solved and every shipped solution plays,
 // 1 at least one cannot or a shipped solution fails, 2 a file could not be
 // read or the command line is wrong.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -18,6 +21,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/levelcheck.h"
@@ -33,6 +37,7 @@ struct Options {
   std::string levelFile = prism::kLevelFileName;
   std::optional<std::string> solutionsFile;
   std::uint64_t nodes = kDefaultNodes;
+  unsigned threads = std::max(1u, std::thread::hardware_concurrency());
   int solveLevel = 0;
 };
 
@@ -48,13 +53,17 @@ std::optional<Options> ReadOptions(int argc, char** argv) {
     if (arg == "--solutions") {
       options.solutionsFile = value();
       if (!options.solutionsFile) return std::nullopt;
-    } else if (arg == "--nodes" || arg == "--solve") {
+    } else if (arg == "--nodes" || arg == "--solve" || arg == "--threads") {
       const auto text = value();
       if (!text) return std::nullopt;
       char* end = nullptr;
       const unsigned long long number = std::strtoull(text->c_str(), &end, 10);
       if (text->empty() || *end != '\0') return std::nullopt;
       if (arg == "--nodes") options.nodes = number;
+      if (arg == "--threads") {
+        if (number < 1 || number > 64) return std::nullopt;
+        options.threads = static_cast<unsigned>(number);
+      }
       if (arg == "--solve") {
         if (number < 1 || number > prism::kMaxLevels) return std::nullopt;
         options.solveLevel = static_cast<int>(number);
@@ -103,9 +112,16 @@ std::optional<std::vector<std::vector<prism::SolutionMove>>> ReadSolutions(const
   return prism::levelgen::ParseSolutions(text.str());
 }
 
+// Whether the level needs a search to tell. A value above 12 rules nothing
+// out: it is a stone without an arrow, and other stones swap with it.
+bool NeedsSearch(const prism::LevelCheck& check) {
+  return !check.stonesDiffer && !check.emptyCellsDiffer && !check.alreadySolved;
+}
+
 prism::SolverLimits Limits(const Options& options) {
   prism::SolverLimits limits;
   limits.maxNodes = options.nodes;
+  limits.threads = options.threads;
   limits.tableEntries = std::size_t{1} << 22;
   return limits;
 }
@@ -139,7 +155,7 @@ int SolveOne(const Options& options, const prism::LevelTable& table) {
 int main(int argc, char** argv) {
   const std::optional<Options> options = ReadOptions(argc, argv);
   if (!options) {
-    std::fprintf(stderr, "usage: prismcheck [--solutions FILE] [--nodes N] [--solve LEVEL] [level file]\n");
+    std::fprintf(stderr, "usage: prismcheck [--solutions FILE] [--nodes N] [--threads N] [--solve LEVEL] [level file]\n");
     return 2;
   }
   const std::string& file = options->levelFile;
@@ -172,7 +188,7 @@ int main(int argc, char** argv) {
                                                              : nullptr;
     const bool shippedPlays = shipped && prism::SolutionReachesGoal(record, *shipped);
     prism::SolveResult result;
-    if (check.PassesQuickChecks()) {
+    if (NeedsSearch(check)) {
       prism::SolverLimits limits = Limits(*options);
       if (shippedPlays) limits.knownSolution = *shipped;
       result = prism::Solve(record, limits);
@@ -188,7 +204,7 @@ int main(int argc, char** argv) {
     if (check.emptyCellsDiffer) std::printf("  goal and start leave different cells empty\n");
     if (check.alreadySolved) std::printf("  start equals goal\n");
     if (check.goalForeign + check.startForeign > 0) std::printf("  holds values above 12\n");
-    if (check.PassesQuickChecks() && !solvable) std::printf("  %s\n", result.reason.c_str());
+    if (NeedsSearch(check) && !solvable) std::printf("  %s\n", result.reason.c_str());
 
     if (result.status == prism::SolveStatus::Solved) {
       std::printf("  fewest moves: %d (proved; %llu nodes, %.2f s)\n", result.Minimum(),

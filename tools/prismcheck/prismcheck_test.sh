@@ -48,4 +48,16 @@ expect "shipped solution: 3 moves, not optimal: 1$"
 solved=$("$checker" --solve 1 "$work/good/prism.dat")
 [[ $solved == "Level 1, 1 Züge: 1" ]] || { echo "--solve printed '$solved'"; exit 1; }
 "$checker" --solve 2 "$work/prism.dat" 2>/dev/null && { echo "--solve of an unsolvable level must fail"; exit 1; }
+# Values above 12 are stones without an arrow: the right-arrow stone walks
+# past two of them. The report searches such a level like any other and
+# finds the minimum that --solve finds.
+mkdir "$work/foreign"
+{ printf '\x0d\x0e\x06'; zeros 78; printf '\x06\x0d\x0e'; zeros 78; } > "$work/foreign/prism.dat"
+output=$("$checker" "$work/foreign/prism.dat") || { echo "a level with values above 12 must pass"; echo "$output"; exit 1; }
+expect "level 1: ok"
+expect "holds values above 12"
+reported=$(grep -o "fewest moves: [0-9]* (proved" <<<"$output" | grep -o "[0-9]*")
+solved=$("$checker" --solve 1 "$work/foreign/prism.dat")
+[[ $solved == "Level 1, $reported Züge: 1 2" && $reported == 2 ]] ||
+  { echo "report says '$reported' moves, --solve printed '$solved'"; exit 1; }
 echo "prismcheck: 1 passed, 0 failed"
