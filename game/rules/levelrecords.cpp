@@ -127,6 +127,10 @@ bool LevelRecords::RecordWin(const LevelRecord& level, int moves, std::int32_t p
 bool LevelRecords::SetPar(const LevelRecord& level, const Par& par) {
   LevelBest& best = Entry(level);
   if (best.par == par) return false;
+  // A search cut short on a busy machine does not undo what a longer one proved.
+  if (best.par.status == Par::Status::Bound && par.status == Par::Status::Bound && par.moves <= best.par.moves) {
+    return false;
+  }
   best.par = par;
   return true;
 }

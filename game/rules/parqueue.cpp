@@ -12,12 +12,16 @@ ParQueue::~ParQueue() {
 
 void ParQueue::Start(const LevelTable& levels, const LevelRecords& known) {
   const bool idle = queue_.empty();
-  for (int n = 1; n <= levels.count; ++n) {
-    const LevelRecord& level = levels[n];
-    const LevelBest* best = known.Find(level);
-    if (best && best->par.status != Par::Status::Open) continue;
-    if (std::find(queue_.begin(), queue_.end(), level) != queue_.end()) continue;
-    queue_.push_back(level);
+  // First the levels never searched; then, once a run, those a search ran
+  // out of time on, as a quieter machine or a faster solver may prove them.
+  for (const Par::Status wanted : {Par::Status::Open, Par::Status::Bound}) {
+    for (int n = 1; n <= levels.count; ++n) {
+      const LevelRecord& level = levels[n];
+      const LevelBest* best = known.Find(level);
+      if ((best ? best->par.status : Par::Status::Open) != wanted) continue;
+      if (std::find(queue_.begin(), queue_.end(), level) != queue_.end()) continue;
+      queue_.push_back(level);
+    }
   }
   if (idle) Next();
 }

@@ -12,7 +12,8 @@ namespace prism {
 
 // Works out the par of every level that has none yet, one level after
 // another on the solve service, so that the game never waits for it. A level
-// that cannot be proven within the budget keeps the bound the search reached.
+// that cannot be proven within the budget keeps the bound the search reached
+// and is searched again after the others at the next start.
 //
 // Call protocol: Start once the window stands, with the levels and what is
 // known already; `found` comes for each level as its search ends, on the

@@ -319,12 +319,18 @@ TEST_F(RecordsTest, ParComesFromTheSolverOneLevelAtATimeAndNeverHoldsUpTheGame) 
   EXPECT_EQ(pars.Remaining(), 0);
   EXPECT_EQ(solver.requests, 2);
 
-  // Worked out once: the file has it for the next start.
+  // Worked out once: the file has it for the next start, where only the
+  // level that ran out of time is searched again; a shorter bound from a
+  // busier search does not replace the longer one.
   RecordsBook reread(file);
   reread.Load();
-  ParQueue again(solver, nullptr);
+  ParQueue again(solver, [&](const LevelRecord& level, const Par& par) { reread.StorePar(level, par); });
   again.Start(state.levelTable, reread.Records());
-  EXPECT_EQ(solver.requests, 2);
+  ASSERT_EQ(solver.requests, 3);
+  EXPECT_EQ(solver.Asked(), OtherOneMoveLevel());
+  solver.Answer(SolveStatus::Unknown, 5);
+  EXPECT_EQ(reread.Records().Find(OtherOneMoveLevel())->par, (Par{Par::Status::Bound, 7}));
+  EXPECT_EQ(solver.requests, 3);
 }
 
 }  // namespace
