@@ -4,7 +4,8 @@
 
 namespace prism {
 
-ParQueue::ParQueue(SolveService& service, Found found) : service_(service), found_(std::move(found)) {}
+ParQueue::ParQueue(SolveService& service, Found found, std::function<void()> finished)
+    : service_(service), found_(std::move(found)), finished_(std::move(finished)) {}
 
 ParQueue::~ParQueue() {
   if (!queue_.empty()) service_.Cancel();
@@ -36,6 +37,7 @@ void ParQueue::Next() {
     const LevelRecord level = queue_.front();
     queue_.pop_front();
     if (found_) found_(level, Par::FromResult(result));
+    if (queue_.empty() && finished_) finished_();
     Next();
   });
 }

@@ -17,14 +17,15 @@ namespace prism {
 //
 // Call protocol: Start once the window stands, with the levels and what is
 // known already; `found` comes for each level as its search ends, on the
-// service's answering thread. Destroying the queue calls off the search.
+// service's answering thread, and `finished` once the last has come.
+// Destroying the queue calls off the search.
 class ParQueue {
  public:
   static constexpr std::chrono::milliseconds kBudget{10'000};
 
   using Found = std::function<void(const LevelRecord& level, const Par& par)>;
 
-  ParQueue(SolveService& service, Found found);
+  ParQueue(SolveService& service, Found found, std::function<void()> finished = nullptr);
   ~ParQueue();
   ParQueue(const ParQueue&) = delete;
   ParQueue& operator=(const ParQueue&) = delete;
@@ -39,6 +40,7 @@ class ParQueue {
 
   SolveService& service_;
   Found found_;
+  std::function<void()> finished_;
   std::deque<LevelRecord> queue_;
 };
 

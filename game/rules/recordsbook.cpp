@@ -74,7 +74,10 @@ RecordsNotice RecordsBook::Save() {
   Load();
   if (savesBlocked_) return {};
   const FileError error = WriteFileReplacing(file_, records_.Encode());
-  if (!error) return {};
+  if (!error) {
+    unsaved_ = false;
+    return {};
+  }
   return Notice(RecordsNotice::Kind::SaveFailed, file_, error.reason);
 }
 
@@ -86,7 +89,11 @@ void RecordsBook::LevelWon(const LevelRecord& level, int moves, std::int32_t poi
 
 void RecordsBook::StorePar(const LevelRecord& level, const Par& par) {
   if (const RecordsNotice notice = Load(); notice && onNotice_) onNotice_(notice);
-  if (records_.SetPar(level, par)) Save();
+  if (records_.SetPar(level, par)) unsaved_ = true;
+}
+
+void RecordsBook::Flush() {
+  if (unsaved_) Save();
 }
 
 }  // namespace prism

@@ -44,9 +44,12 @@ class RecordsBook final : public GameObserver {
 
   // Saves after a won level; a failure goes to the notice handler.
   void LevelWon(const LevelRecord& level, int moves, std::int32_t points) override;
-  // Par is a cache worked out again when lost: a failed save says nothing,
-  // the next save after a win takes it along.
+  // Par is a cache, worked out again when lost: it is kept in memory and
+  // goes to the file with the next save after a win or with Flush, so the
+  // searches never hold up a move for a save.
   void StorePar(const LevelRecord& level, const Par& par);
+  // Saves what changed since the last save; a failure says nothing.
+  void Flush();
 
   void SetNoticeHandler(std::function<void(const RecordsNotice&)> handler) { onNotice_ = std::move(handler); }
 
@@ -65,6 +68,7 @@ class RecordsBook final : public GameObserver {
   bool loaded_ = false;
   // A file that could not be read or kept aside is not ours to replace.
   bool savesBlocked_ = false;
+  bool unsaved_ = false;
 };
 
 // The first free name for keeping a damaged file aside: file.defekt,

@@ -40,7 +40,7 @@ GameRecords::GameRecords(GameFlow& flow, QWidget* window, std::unique_ptr<SolveS
   parQueue_ = std::make_unique<ParQueue>(*service_, [this](const LevelRecord& level, const Par& par) {
     book_.StorePar(level, par);
     if (overview_) overview_->Refresh(parQueue_->Remaining());
-  });
+  }, [this] { book_.Flush(); });
   book_.SetNoticeHandler([this](const RecordsNotice& notice) { ShowNotice(notice); });
   flow_.SetObserver(&book_);
   window_->installEventFilter(this);
@@ -50,6 +50,7 @@ GameRecords::GameRecords(GameFlow& flow, QWidget* window, std::unique_ptr<SolveS
 GameRecords::~GameRecords() {
   // The searches end before the service that runs them.
   parQueue_.reset();
+  book_.Flush();
 }
 
 bool GameRecords::eventFilter(QObject* watched, QEvent* event) {

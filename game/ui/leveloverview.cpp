@@ -87,6 +87,7 @@ TLevelOverview::TLevelOverview(const LevelTable& levels, const LevelRecords& rec
   play_->setGeometry(kMargin + gridWidth - 2 * 75 - 10, top, 75, 25);
   play_->setDefault(true);
   close_ = new QPushButton(tr("Schließen"), this);
+  close_->setAccessibleName(tr("Levelübersicht schließen"));
   close_->setGeometry(kMargin + gridWidth - 75, top, 75, 25);
   setFixedSize(gridWidth + 2 * kMargin, top + 25 + kMargin);
 

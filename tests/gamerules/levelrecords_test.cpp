@@ -296,7 +296,12 @@ TEST_F(RecordsTest, ParComesFromTheSolverOneLevelAtATimeAndNeverHoldsUpTheGame) 
   HeldSolveService solver;
   // Level 2 is level 1 again; level 3's par is known already.
   book.StorePar(EndlessLevel(), {Par::Status::Unsolvable, 0});
-  ParQueue pars(solver, [this](const LevelRecord& level, const Par& par) { book.StorePar(level, par); });
+  int finished = 0;
+  ParQueue pars(solver, [this](const LevelRecord& level, const Par& par) { book.StorePar(level, par); },
+                [&] {
+                  ++finished;
+                  book.Flush();
+                });
   StartUp(MakeTable({OneMoveLevel(), OneMoveLevel(), EndlessLevel(), OtherOneMoveLevel()}));
   pars.Start(state.levelTable, book.Records());
   EXPECT_EQ(solver.requests, 1);
@@ -318,6 +323,7 @@ TEST_F(RecordsTest, ParComesFromTheSolverOneLevelAtATimeAndNeverHoldsUpTheGame) 
   EXPECT_EQ(book.Records().Find(OtherOneMoveLevel())->par, (Par{Par::Status::Bound, 7}));
   EXPECT_EQ(pars.Remaining(), 0);
   EXPECT_EQ(solver.requests, 2);
+  EXPECT_EQ(finished, 1);
 
   // Worked out once: the file has it for the next start, where only the
   // level that ran out of time is searched again; a shorter bound from a

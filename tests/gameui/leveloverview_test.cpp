@@ -144,5 +144,19 @@ TEST_F(LevelOverviewTest, TheBoardsContextMenuOffersTheOverview) {
   EXPECT_TRUE(seen);
 }
 
+TEST_F(LevelOverviewTest, ADamagedRecordsFileIsToldOnceTheWindowStandsAndKeptAside) {
+  WriteBytes(dir / "PRecords.dat", std::vector<unsigned char>{'P', 'R', 'I', 'S', 'M'});
+  QString told;
+  OnNextModal([&](QWidget* modal) {
+    told = modal->property("text").toString();  // the message box's text
+    QTest::keyClick(modal, Qt::Key_Return);
+  });
+  Start({OneMoveLevel(1)});
+  QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty(), 10000);
+  EXPECT_TRUE(told.contains("PRecords.dat.defekt")) << told.toStdString();
+  EXPECT_TRUE(told.contains("unvollständig")) << told.toStdString();
+  EXPECT_EQ(ReadBytes(dir / "PRecords.dat.defekt"), (std::vector<unsigned char>{'P', 'R', 'I', 'S', 'M'}));
+}
+
 }  // namespace
 }  // namespace prism::testing_support
