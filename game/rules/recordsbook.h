@@ -30,8 +30,9 @@ struct RecordsNotice {
 };
 
 // The player's records and their file beside the high-score list. The file
-// is read once and written whole after every change; a damaged file is never
-// overwritten but kept under a name of its own, so nothing is lost unseen.
+// is read once and written whole after every win that improved a record; a
+// damaged file is never overwritten but kept under a name of its own, so
+// nothing is lost unseen.
 class RecordsBook final : public GameObserver {
  public:
   explicit RecordsBook(std::filesystem::path file = kRecordsFileName,
