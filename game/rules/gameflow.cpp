@@ -21,6 +21,16 @@ void GameFlow::NewLevelClick(bool fromStartup) {
     if (!chosen || *chosen < 1 || *chosen > state_.levelTable.count) return;
     state_.currentLevel = *chosen;
   }
+  StartGame();
+}
+
+void GameFlow::NewGameAt(std::uint16_t level) {
+  if (level < 1 || level > state_.levelTable.count) return;
+  state_.currentLevel = level;
+  StartGame();
+}
+
+void GameFlow::StartGame() {
   gameOverShown_ = false;
   view_.HideGameOver();
   HidePanel();
@@ -82,6 +92,7 @@ void GameFlow::SpielfeldMouseDown(MouseButton button, int x, int y) {
   const MoveOutcome outcome = ApplyClick(state_.workRecord.start, state_.moveState, MoveDirection::Forward, *cell);
   if (outcome.result == MoveResult::ChoiceOffered) view_.ShowRing();
   if (outcome.result != MoveResult::Moved) return;
+  ++moves_;
   for (const CellIndex redraw : outcome.CellsToRedraw()) view_.ShowStone(redraw);
   if (state_.points > 0) SetPoints(state_.points - kPointsPerStep);
   TesteGameOver();
@@ -93,6 +104,7 @@ void GameFlow::TesteGameOver() {
   SetNextChanceEnabled(false);
   TakeAnchor();
   view_.ShowResultWindow();
+  if (observer_) observer_->LevelWon(state_.levelTable[state_.currentLevel], moves_, state_.points);
   SetTotalScore(state_.totalScore + state_.points);
   ++state_.currentLevel;
   if (state_.currentLevel > state_.levelTable.count) {
@@ -156,6 +168,7 @@ void GameFlow::HidePanel() {
 void GameFlow::LoadCurrentLevel() {
   state_.workRecord = state_.levelTable[state_.currentLevel];
   state_.moveState.Reset();
+  moves_ = 0;
 }
 
 void GameFlow::SetAttempt(std::uint8_t attempt) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/rules/gameobserver.h"
 #include "game/rules/gamestate.h"
 #include "game/rules/gameview.h"
 
@@ -54,6 +55,15 @@ class GameFlow {
   void EnterModal();
   void LeaveModal();
 
+  // Starts a new game at `level` as the level dialog does once a level is
+  // chosen; a number outside the file is ignored.
+  void NewGameAt(std::uint16_t level);
+
+  // Records: told of every won level; the moves that moved a stone in the
+  // attempt under way.
+  void SetObserver(GameObserver* observer) { observer_ = observer; }
+  int MovesThisAttempt() const { return moves_; }
+
   // Where the about box goes: centred over the main window's outer frame.
   ScreenPoint InfoBoxPosition() const;
 
@@ -77,6 +87,7 @@ class GameFlow {
   void TakeAnchor();
   void GameOver();
   void EnterHighScore();
+  void StartGame();
 
   GameState& state_;
   GameView& view_;
@@ -86,6 +97,9 @@ class GameFlow {
   bool gameOverShown_ = false;
   int modalDepth_ = 0;
   bool entryPending_ = false;
+
+  GameObserver* observer_ = nullptr;
+  int moves_ = 0;
 };
 
 }  // namespace prism

@@ -1,9 +1,11 @@
 #include "game/ui/mainform.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
+#include "game/ui/gamerecords.h"
 #include "game/ui/highscoreform.h"
 #include "game/ui/wertform.h"
 #include "shared/dialogs/classicfonts.h"
@@ -81,6 +83,20 @@ TMainform::TMainform(GameState& state, const Pictures& pictures)
   setTabOrder(infoButton_, hilfeButton_);
   setTabOrder(hilfeButton_, beenden_);
   EnterPressesFocusedButton(this);
+  AddLevelOverview();
+}
+
+// The records and their overview: key U anywhere in the window, and the
+// board's context menu.
+void TMainform::AddLevelOverview() {
+  records_ = new GameRecords(flow_, this);
+  auto* overview = new QAction(GameRecords::tr("Levelübersicht"), this);
+  overview->setShortcut(Qt::Key_U);
+  overview->setShortcutContext(Qt::WindowShortcut);
+  connect(overview, &QAction::triggered, records_, &GameRecords::ShowOverview);
+  addAction(overview);
+  spielfeld_->addAction(overview);
+  spielfeld_->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void TMainform::BuildBoardPanel() {

@@ -13,6 +13,7 @@ class QPushButton;
 namespace prism {
 
 class BevelPanel;
+class GameRecords;
 class ImageView;
 class TLoadLevelForm;
 class THighScoreForm;
@@ -50,6 +51,7 @@ class TMainform : public QWidget, public GameView {
   QLabel* GameOverLabel() const { return gameOver_; }
   TInfoBoxDlg& InfoBoxDlg() { return infoBoxDlg_; }
   QTimer& Uhr() { return uhr_; }
+  GameRecords& Records() const { return *records_; }
 
   // The about box's corner for the window's current place.
   QPoint InfoBoxPosition() const;
@@ -85,6 +87,7 @@ class TMainform : public QWidget, public GameView {
   void SpielfeldMouseDown(Qt::MouseButton button, int x, int y);
   void InfoButtonClick();
   void HilfeButtonClick();
+  void AddLevelOverview();
 
   const GameState& state_;
   const Pictures& pictures_;
@@ -115,6 +118,8 @@ class TMainform : public QWidget, public GameView {
   QPushButton* infoButton_ = nullptr;
   QPushButton* hilfeButton_ = nullptr;
   QPushButton* beenden_ = nullptr;
+
+  GameRecords* records_ = nullptr;
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 
 #include "core/levelfile.h"
 #include "game/rules/highscorefile.h"
+#include "game/rules/recordsbook.h"
 #include "temp_dir.h"
 
 namespace prism {
@@ -110,6 +111,52 @@ TEST(CrashSafety, KilledSavesLeaveOldOrNewContentAndNoPileOfTemporaries) {
   std::printf("%d kills (seed %u): prism.dat new content after %d, PScore.dat after %d; "
               "a stray temporary file after %d (prism.dat) and %d (PScore.dat) kills, never more than one\n",
               kKills, kSeed, changedLevels, changedScores, strayLevelTemps, strayScoreTemps);
+}
+
+// The player's records take the same path: a book that has saved once is
+// saved again and again and killed at random moments.
+TEST(CrashSafety, KilledRecordsSavesLeaveOldOrNewRecords) {
+  TempDir dir;
+  const std::filesystem::path file = dir / "PRecords.dat";
+  RecordsBook books[2] = {RecordsBook(file), RecordsBook(file)};
+  const LevelTable levels = Levels(1);
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_FALSE(books[i].Load());
+    for (int n = 1; n <= 4; ++n) {
+      LevelRecord level = levels[n];
+      level.goal[1] = static_cast<StoneKind>(i + 2);
+      books[i].LevelWon(level, 10 + n, 1000 * i + n);
+    }
+  }
+  const std::vector<unsigned char> recordBytes[2] = {AsVector(books[0].Records().Encode()),
+                                                     AsVector(books[1].Records().Encode())};
+
+  std::mt19937 random(kSeed);
+  std::uniform_int_distribution<long> delay(0, 4'000'000);
+  int changed = 0, strayTemps = 0;
+  for (int kill = 0; kill < kKills; ++kill) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (unsigned round = 0;; ++round) books[round % 2].Save();
+    }
+    const timespec pause{0, delay(random)};
+    ::nanosleep(&pause, nullptr);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+
+    const std::vector<unsigned char> now = ReadBytes(file);
+    ASSERT_TRUE(now == recordBytes[0] || now == recordBytes[1]) << "kill " << kill << ": PRecords.dat mixed";
+    RecordsBook reread(file);
+    ASSERT_FALSE(reread.Load()) << "kill " << kill;
+    changed += now == recordBytes[0];
+    const int temps = Temporaries(dir.path(), ".PRecords.dat.");
+    ASSERT_LE(temps, 1) << "kill " << kill;
+    strayTemps += temps;
+  }
+  std::printf("%d kills (seed %u): PRecords.dat first content after %d; a stray temporary file after %d kills\n",
+              kKills, kSeed, changed, strayTemps);
 }
 
 }  // namespace
