@@ -100,8 +100,9 @@ class EditorFlow {
   // ---- For the check window ----
   // Called after each of the author's handlers (the buttons and the board)
   // has done its work: the level under edit may have changed, and a
-  // demonstration under way gives way to the author. One listener; an empty
-  // function removes it.
+  // demonstration under way gives way to the author. Each such handler
+  // begins with an AfterHandler guard. One listener; an empty function
+  // removes it.
   void SetAfterHandler(std::function<void()> afterHandler) { afterHandler_ = std::move(afterHandler); }
   // During a test: the playback's next click on the test layout, drawn as
   // the author's click is. Outside a test nothing moves.
