@@ -22,6 +22,20 @@ std::string FileProblemText(const LevelFileReport& report, int keptLevels) {
 
 }  // namespace
 
+// Tells the listener once the handler it guards has returned, however it returned.
+class EditorFlow::AfterHandler {
+ public:
+  explicit AfterHandler(const EditorFlow& flow) : flow_(flow) {}
+  AfterHandler(const AfterHandler&) = delete;
+  AfterHandler& operator=(const AfterHandler&) = delete;
+  ~AfterHandler() {
+    if (flow_.afterHandler_) flow_.afterHandler_();
+  }
+
+ private:
+  const EditorFlow& flow_;
+};
+
 EditorFlow::EditorFlow(EditorState& state, EditorView& view, std::filesystem::path levelFile)
     : state_(state), view_(view), levelFile_(std::move(levelFile)) {}
 
@@ -114,6 +128,7 @@ bool EditorFlow::SaveQuery() {
 }
 
 void EditorFlow::NewLevelClick() {
+  const AfterHandler after(*this);
   if (!Enabled(EditorControl::NewLevel)) return;
   if (!SaveQuery()) return;
   NewLevel();
@@ -144,6 +159,7 @@ void EditorFlow::NewLevel() {
 }
 
 void EditorFlow::ShowLevelClick() {
+  const AfterHandler after(*this);
   if (!Enabled(EditorControl::ShowLevel)) return;
   if (!SaveQuery()) return;
   // The fresh slot is given up only once another level is chosen, so a
@@ -178,6 +194,7 @@ void EditorFlow::ShowLevelClick() {
 }
 
 void EditorFlow::SaveLevelClick() {
+  const AfterHandler after(*this);
   if (!Enabled(EditorControl::SaveLevel)) return;
   Save();
 }
@@ -227,6 +244,7 @@ bool EditorFlow::Save() {
 }
 
 void EditorFlow::StartZielButtonClick() {
+  const AfterHandler after(*this);
   if (!Enabled(EditorControl::StartZielButton)) return;
   if (state_.startZielCaption == kZielBearbeitenCaption) {
     SetStartZielCaption(kStartBearbeitenCaption);
@@ -244,6 +262,7 @@ void EditorFlow::StartZielButtonClick() {
 }
 
 void EditorFlow::LevelTestClick() {
+  const AfterHandler after(*this);
   if (!Enabled(EditorControl::LevelTest)) return;
   if (state_.levelTestCaption == kLevelTestenCaption) {
     state_.testButtonStates.newLevel = Enabled(EditorControl::NewLevel);
@@ -270,6 +289,7 @@ void EditorFlow::LevelTestClick() {
 }
 
 void EditorFlow::BackButtonClick() {
+  const AfterHandler after(*this);
   if (!Enabled(EditorControl::BackButton)) return;
   state_.moveState.Reset();
   switch (state_.editMode) {
@@ -301,6 +321,7 @@ void EditorFlow::FarbeAuswahlClick(StoneKind kind) {
 }
 
 void EditorFlow::SpielfeldMouseDown(MouseButton button, int x, int y) {
+  const AfterHandler after(*this);
   if (!Enabled(EditorControl::Spielfeldpanel) || state_.editingLocked) return;
   if (button == MouseButton::Middle) return;
   const std::optional<CellIndex> cell = CellAtPoint(x, y);
@@ -336,6 +357,18 @@ void EditorFlow::MoveOnStart(CellIndex cell, MoveDirection direction) {
   if (outcome.result == MoveResult::ChoiceOffered) view_.ShowRing();
   for (const CellIndex redraw : outcome.CellsToRedraw()) view_.ShowStone(redraw);
 }
+
+// ---- For the check window ----
+
+MoveOutcome EditorFlow::PlayTestStep(SolutionPlayback& playback) {
+  if (state_.editMode != EditMode::Test) return {};
+  const MoveOutcome outcome = playback.Step(state_.workRecord.start, state_.moveState);
+  if (outcome.result == MoveResult::ChoiceOffered) view_.ShowRing();
+  for (const CellIndex redraw : outcome.CellsToRedraw()) view_.ShowStone(redraw);
+  return outcome;
+}
+
+// ---- end of the check window's part ----
 
 ScreenPoint EditorFlow::InfoBoxPosition() const {
   return InfoBoxCorner(view_.WindowPosition(), view_.WindowSize());

@@ -3,10 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/levelfile.h"
+#include "core/playback.h"
 #include "editor/rules/editorstate.h"
 #include "editor/rules/editorview.h"
 
@@ -94,7 +97,20 @@ class EditorFlow {
 
   const EditorState& State() const { return state_; }
 
+  // ---- For the check window ----
+  // Called after each of the author's handlers (the buttons and the board)
+  // has done its work: the level under edit may have changed, and a
+  // demonstration under way gives way to the author. Each such handler
+  // begins with an AfterHandler guard. One listener; an empty function
+  // removes it.
+  void SetAfterHandler(std::function<void()> afterHandler) { afterHandler_ = std::move(afterHandler); }
+  // During a test: the playback's next click on the test layout, drawn as
+  // the author's click is. Outside a test nothing moves.
+  MoveOutcome PlayTestStep(SolutionPlayback& playback);
+  // ---- end of the check window's part ----
+
  private:
+  class AfterHandler;
   bool Save();
   void NewLevel();
   void SetEnabled(EditorControl control, bool enabled);
@@ -114,6 +130,7 @@ class EditorFlow {
   std::optional<std::string> pendingReadError_;
   std::optional<std::string> pendingFolderLock_;
   std::optional<std::string> pendingWarning_;
+  std::function<void()> afterHandler_;
 };
 
 }  // namespace prism

@@ -1,10 +1,12 @@
 #include "editor/ui/mainform.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 
+#include "editor/ui/checkform.h"
 #include "shared/dialogs/classicfonts.h"
 #include "shared/dialogs/desktopwindow.h"
 #include "shared/dialogs/dialogstyle.h"
@@ -57,7 +59,22 @@ TMainform::TMainform(EditorState& state, const Pictures& pictures, bool startedF
   BuildBoardPanel();
   BuildSidePanel();
   flow_.FormCreate(startedFromCdRom);
+  InstallCheckKey();
   StartupMilestone("level file read");
+}
+
+TMainform::~TMainform() = default;
+
+// P anywhere in the window opens the check window, made on first use.
+void TMainform::InstallCheckKey() {
+  auto* check = new QAction(this);
+  check->setShortcut(Qt::Key_P);
+  check->setShortcutContext(Qt::WindowShortcut);
+  connect(check, &QAction::triggered, this, [this] {
+    if (!checkForm_) checkForm_ = std::make_unique<TCheckForm>(flow_, this);
+    checkForm_->Open();
+  });
+  addAction(check);
 }
 
 void TMainform::BuildBoardPanel() {

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "editor/rules/editorflow.h"
 #include "shared/dialogs/infoboxdlg.h"
@@ -20,12 +21,15 @@ struct Pictures;
 
 namespace editor {
 
+class TCheckForm;
+
 // The editor's main window: the board with its grid on the left; goal
 // picture, palette and buttons on the right. It draws the level under edit
 // and hands every press and click to the editor's rules.
 class TMainform : public QWidget, public EditorView {
  public:
   TMainform(EditorState& state, const Pictures& pictures, bool startedFromCdRom);
+  ~TMainform() override;
 
   // The level dialog comes through `levelForm`, which makes it on first use.
   void SetLevelForm(std::function<TLoadLevelForm&()> levelForm) { levelForm_ = std::move(levelForm); }
@@ -43,6 +47,8 @@ class TMainform : public QWidget, public EditorView {
   QPushButton* HilfeButton() const { return hilfeButton_; }
   // The about box's corner for the window's current place.
   QPoint InfoBoxPosition() const;
+  // The check window, once the key P has made it.
+  TCheckForm* CheckForm() const { return checkForm_.get(); }
 
   // EditorView
   void SpielfeldPaint() override;
@@ -77,6 +83,7 @@ class TMainform : public QWidget, public EditorView {
   void InfoButtonClick();
   void HilfeButtonClick();
   const KeyedSprite& ModeLabel() const;
+  void InstallCheckKey();
 
   const EditorState& state_;
   const Pictures& pictures_;
@@ -96,6 +103,8 @@ class TMainform : public QWidget, public EditorView {
   std::array<QPushButton*, kEditorControlCount> controls_{};
   QPushButton* infoButton_ = nullptr;
   QPushButton* hilfeButton_ = nullptr;
+  // Last, so it goes before the flow it follows.
+  std::unique_ptr<TCheckForm> checkForm_;
 };
 
 }  // namespace editor

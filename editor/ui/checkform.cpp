@@ -1,0 +1,182 @@
+#include "editor/ui/checkform.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+
+#include "shared/dialogs/classicfonts.h"
+#include "shared/dialogs/desktopwindow.h"
+#include "shared/dialogs/dialogstyle.h"
+#include "shared/widgets/placement.h"
+
+namespace prism::editor {
+namespace {
+
+constexpr QSize kClientSize(260, 128);
+
+QRect AvailableGeometry(const QWidget* window) {
+  const QScreen* screen = window->screen();
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect();
+}
+
+}  // namespace
+
+QPoint CheckFormCorner(const QRect& mainFrame, QSize outer, const QRect& available) {
+  int left = mainFrame.right() + 1;
+  if (left + outer.width() > available.right() + 1) {
+    const int leftOfMain = mainFrame.left() - outer.width();
+    left = leftOfMain >= available.left() ? leftOfMain : available.right() + 1 - outer.width();
+  }
+  left = std::max(left, available.left());
+  const int top = std::max(std::min(mainFrame.top(), available.bottom() + 1 - outer.height()), available.top());
+  return {left, top};
+}
+
+TCheckForm::TCheckForm(EditorFlow& editorFlow, QWidget* mainWindow)
+    : QWidget(mainWindow, kFixedDialogFlags), mainWindow_(mainWindow), flow_(editorFlow, service_, *this) {
+  setWindowTitle(tr("Prüfen"));
+  setFixedSize(kClientSize);
+  FillBackground(this, kSilver);
+  setFont(ClassicFont("MS Sans Serif", 11, FontUnit::Pixels, false));
+  // The author goes on editing in the main window; the keys stay there.
+  setAttribute(Qt::WA_ShowWithoutActivating);
+
+  auto* bevel = new QFrame(this);
+  bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  bevel->setGeometry(7, 8, 246, 78);
+
+  verdict_ = new QLabel(this);
+  verdict_->setObjectName(QStringLiteral("Verdict"));
+  verdict_->setGeometry(15, 14, 230, 16);
+  verdict_->setFont(ClassicFont("MS Sans Serif", 11, FontUnit::Pixels, true));
+  verdict_->setAccessibleName(tr("Ergebnis der Prüfung"));
+
+  detail_ = new QLabel(this);
+  detail_->setObjectName(QStringLiteral("Detail"));
+  detail_->setGeometry(15, 32, 230, 48);
+  detail_->setWordWrap(true);
+  detail_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  detail_->setAccessibleName(tr("Einzelheiten der Prüfung"));
+
+  demonstrate_ = new QPushButton(this);
+  demonstrate_->setObjectName(QStringLiteral("Demonstrate"));
+  demonstrate_->setGeometry(70, 95, 120, 25);
+  connect(demonstrate_, &QPushButton::clicked, this, [this] { flow_.DemonstrateClick(); });
+  EnterPressesFocusedButton(this);
+
+  demonstrationTimer_.setInterval(kDemonstrationStepMs);
+  connect(&demonstrationTimer_, &QTimer::timeout, this, [this] { flow_.DemonstrationTick(); });
+  ShowDemonstrationButton(false, false);
+}
+
+void TCheckForm::Open() {
+  if (isVisible()) {
+    raise();
+    return;
+  }
+  // Framed as the main window is, once the window manager frames it.
+  QSize outer = size();
+  if (IsFramed(mainWindow_)) outer += mainWindow_->frameGeometry().size() - mainWindow_->size();
+  PlaceFrameAt(this, CheckFormCorner(mainWindow_->frameGeometry(), outer, AvailableGeometry(mainWindow_)));
+  show();
+  flow_.Open();
+}
+
+void TCheckForm::closeEvent(QCloseEvent* event) {
+  flow_.Close();
+  QWidget::closeEvent(event);
+}
+
+void TCheckForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+QString TCheckForm::MovesText(int moves) const {
+  return moves == 1 ? tr("1 Zug") : tr("%1 Züge").arg(moves);
+}
+
+QString TCheckForm::UnsolvableText(const CheckReport& report) const {
+  switch (report.reason) {
+    case UnsolvableReason::StonesDiffer: return tr("Start und Ziel enthalten verschiedene Steine.");
+    case UnsolvableReason::EmptyCellsDiffer:
+      return tr("Start und Ziel lassen verschiedene Felder frei; kein Stein zieht auf ein leeres Feld.");
+    case UnsolvableReason::StoneCannotReach: return tr("Ein Stein kann kein Zielfeld seiner Farbe erreichen.");
+    case UnsolvableReason::NoLayoutIsGoal:
+      if (report.reachableLayouts == 1) return tr("Kein Stein kann ziehen.");
+      if (report.reachableLayouts > 1) {
+        return tr("Keine der %1 erreichbaren Stellungen ist das Ziel.").arg(report.reachableLayouts);
+      }
+      return tr("Keine erreichbare Stellung ist das Ziel.");
+    case UnsolvableReason::NoSequence: break;
+  }
+  return tr("Keine Zugfolge führt vom Start zum Ziel.");
+}
+
+void TCheckForm::ShowReport(const CheckReport& report) {
+  QString verdict, detail;
+  switch (report.status) {
+    case CheckStatus::EmptyGoal:
+      verdict = tr("Kein Ziel");
+      detail = tr("Das Zielbild ist leer.");
+      break;
+    case CheckStatus::EmptyStart:
+      verdict = tr("Kein Start");
+      detail = tr("Das Startbild ist leer. Es entsteht aus dem Ziel, sobald der Start bearbeitet wird.");
+      break;
+    case CheckStatus::Unscrambled:
+      verdict = tr("0 Züge");
+      detail = tr("Start und Ziel sind gleich: der Start ist noch nicht verwürfelt.");
+      break;
+    case CheckStatus::Searching:
+      if (!report.boundsKnown) {
+        verdict = tr("Suche läuft…");
+        detail = tr("Die kürzeste Lösung wird gesucht.");
+      } else {
+        verdict = report.upperBound >= 0 ? tr("Zwischen %1 und %2 Zügen").arg(report.lowerBound).arg(report.upperBound)
+                                         : tr("Mindestens %1").arg(MovesText(report.lowerBound));
+        detail = tr("Suche läuft…");
+      }
+      break;
+    case CheckStatus::Proven:
+      verdict = tr("Kürzeste Lösung: %1").arg(MovesText(report.lowerBound));
+      detail = tr("Bewiesen: keine Lösung ist kürzer.");
+      break;
+    case CheckStatus::Unsolvable:
+      verdict = tr("Unlösbar");
+      detail = UnsolvableText(report);
+      break;
+    case CheckStatus::NotProven:
+      verdict = tr("Nicht bewiesen");
+      detail = report.upperBound >= 0
+                   ? tr("Die Suchzeit ist um. Beste bekannte Lösung: %1; keine Lösung hat weniger als %2.")
+                         .arg(MovesText(report.upperBound), MovesText(report.lowerBound))
+                   : tr("Die Suchzeit ist um, ohne Lösung. Jede Lösung hätte mindestens %1.")
+                         .arg(MovesText(report.lowerBound));
+      break;
+  }
+  verdict_->setText(verdict);
+  detail_->setText(detail);
+}
+
+void TCheckForm::ShowDemonstrationButton(bool enabled, bool running) {
+  const QString caption = running ? tr("Vorführung beenden") : tr("Lösung vorführen");
+  demonstrate_->setText(caption);
+  demonstrate_->setAccessibleName(caption);
+  demonstrate_->setEnabled(enabled);
+}
+
+void TCheckForm::StartDemonstrationTimer() { demonstrationTimer_.start(); }
+
+void TCheckForm::StopDemonstrationTimer() { demonstrationTimer_.stop(); }
+
+}  // namespace prism::editor

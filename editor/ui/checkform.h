@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QTimer>
+#include <QWidget>
+
+#include "editor/rules/checkflow.h"
+#include "shared/solve/threadsolveservice.h"
+
+class QLabel;
+class QPushButton;
+
+namespace prism::editor {
+
+// Where the check window's outer frame goes: right of the main window's
+// frame, top aligned; left of it where the screen has no room on the right;
+// and always on the screen.
+QPoint CheckFormCorner(const QRect& mainFrame, QSize outer, const QRect& available);
+
+// The check window: the proven minimum of the level under edit, kept up to
+// date while the author edits, and a button that demonstrates the solution
+// on the board. Not modal; it searches only while it is open.
+class TCheckForm : public QWidget, public CheckView {
+  Q_OBJECT
+
+ public:
+  TCheckForm(EditorFlow& editorFlow, QWidget* mainWindow);
+
+  // Shows the window beside the main window and checks the level, or brings
+  // the open window to the front.
+  void Open();
+
+  CheckFlow& Flow() { return flow_; }
+  QLabel* Verdict() const { return verdict_; }
+  QLabel* Detail() const { return detail_; }
+  QPushButton* DemonstrateButton() const { return demonstrate_; }
+
+  // CheckView
+  void ShowReport(const CheckReport& report) override;
+  void ShowDemonstrationButton(bool enabled, bool running) override;
+  void StartDemonstrationTimer() override;
+  void StopDemonstrationTimer() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QString MovesText(int moves) const;
+  QString UnsolvableText(const CheckReport& report) const;
+
+  QWidget* mainWindow_;
+  // Before the flow, which calls off its search when it goes.
+  ThreadSolveService service_;
+  CheckFlow flow_;
+  QTimer demonstrationTimer_;
+  QLabel* verdict_ = nullptr;
+  QLabel* detail_ = nullptr;
+  QPushButton* demonstrate_ = nullptr;
+};
+
+}  // namespace prism::editor
