@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QWidget>
 #include <fontconfig/fontconfig.h>
+
+#include "classicstyle.h"
 
 namespace prism {
 
@@ -18,7 +18,7 @@ void InstallFontSubstitutions() {
 
 void InstallClassicLook() {
   InstallFontSubstitutions();
-  if (QStyle* windows = QStyleFactory::create(QStringLiteral("Windows"))) QApplication::setStyle(windows);
+  QApplication::setStyle(new ClassicStyle);
   // The bevels of buttons and fields in the greys the panels and pictures use.
   const QColor silver(192, 192, 192), grey(128, 128, 128);
   QPalette classic(Qt::black, silver, Qt::white, grey, QColor(160, 160, 160), Qt::black, Qt::white, Qt::white, silver);

@@ -14,9 +14,10 @@ enum class FontUnit { Points, Pixels };
 // Sans, "Times New Roman" to Liberation Serif. Call once at start-up.
 void InstallFontSubstitutions();
 
-// The one look of both programs: Qt's built-in "Windows" style in the
-// classic silver, the substitutions above, and "MS Sans Serif" 8 points for
-// every window and box that names no face of its own. Call once at start-up,
+// The one look of both programs: Qt's built-in "Windows" style with the
+// classic push buttons (`ClassicStyle`) in the classic silver, the
+// substitutions above, and "MS Sans Serif" 8 points for every window and
+// box that names no face of its own. Call once at start-up,
 // before the first window is made.
 void InstallClassicLook();
 

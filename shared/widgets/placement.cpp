@@ -106,6 +106,11 @@ void MoveFrameTo(QWidget* window, QPoint corner) {
   if (const QWidget* framed = FramedSibling(window)) {
     window->move(corner + (framed->geometry().topLeft() - framed->frameGeometry().topLeft()));
   } else {
+    // The widget is moved too, though the frame position overrides it: a
+    // widget that was never moved counts as unplaced, and a dialog then
+    // centres itself over its owner as it is shown, which without a window
+    // manager (frame and client one) would be the only place that counts.
+    window->move(corner);
     handle->setFramePosition(corner);
   }
 }

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <memory>
 
+#include "button_bevel.h"
 #include "editor/ui/startup.h"
 #include "enter_presses.h"
 #include "on_next_modal.h"
@@ -255,6 +256,24 @@ TEST_F(EditorTextFitTest, EveryCaptionAndTheWidestLevelLabelFit) {
   Mainform().SetStartZielCaption("Start bearbeiten");
   Mainform().SetLevelTestCaption("Ende Test");
   testing_support::ExpectTextsFit(&Mainform());
+}
+
+// Drawn in the look the editor installs at start-up.
+class EditorButtonBevelTest : public EditorWindowTest {
+ protected:
+  static void SetUpTestSuite() { InstallClassicLook(); }
+};
+
+TEST_F(EditorButtonBevelTest, EveryButtonIsBevelledOnItsWholeBoxAndTheDefaultOneFramed) {
+  Start({OneLevel()});
+  const TLoadLevelForm& levelForm = windows->LevelForm();
+  for (QPushButton* button : {Mainform().Control(EditorControl::ShowLevel), Mainform().HilfeButton(),
+                              levelForm.CancelBtn()}) {
+    ASSERT_FALSE(button->isDefault());
+    testing_support::ExpectClassicButtonBevel(button);
+  }
+  ASSERT_TRUE(levelForm.OKBtn()->isDefault());
+  testing_support::ExpectClassicButtonBevel(levelForm.OKBtn());
 }
 
 }  // namespace
