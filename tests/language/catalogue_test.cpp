@@ -24,35 +24,26 @@ struct Message {
   QString context, source, translation, type;
 };
 
-// The element's text, with lupdate's <byte value="xd"/> for a carriage return.
-QString ReadText(QXmlStreamReader& xml) {
-  QString text;
-  while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() == QLatin1String("byte")) {
-    if (xml.atEnd()) break;
-    if (xml.isCharacters()) text += xml.text();
-    if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
-      text += QChar(xml.attributes().value(QLatin1String("value")).toUInt(nullptr, 16));
-  }
-  return text;
-}
-
 std::vector<Message> ReadCatalogue(const QString& path) {
   QFile file(path);
   EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  // lupdate writes a carriage return as an element of its own; as a
+  // character reference it reads as part of the text.
+  const QByteArray content = file.readAll().replace(R"(<byte value="xd"/>)", "&#13;");
   std::vector<Message> messages;
-  QXmlStreamReader xml(&file);
+  QXmlStreamReader xml(content);
   QString context;
-  while (!xml.atEnd()) {
-    if (!xml.readNextStartElement()) continue;
+  while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::EndDocument) {
+    if (!xml.isStartElement()) continue;
     if (xml.name() == QLatin1String("name")) {
       context = xml.readElementText();
     } else if (xml.name() == QLatin1String("message")) {
       messages.push_back({context, {}, {}, {}});
     } else if (xml.name() == QLatin1String("source") && !messages.empty()) {
-      messages.back().source = ReadText(xml);
+      messages.back().source = xml.readElementText();
     } else if (xml.name() == QLatin1String("translation") && !messages.empty()) {
       messages.back().type = xml.attributes().value(QLatin1String("type")).toString();
-      messages.back().translation = ReadText(xml);
+      messages.back().translation = xml.readElementText();
     }
   }
   EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
@@ -107,7 +98,7 @@ TEST(EnglishCatalogue, KeepsPlaceholdersMnemonicsAndLineCounts) {
       QStringList found;
       for (auto match = placeholder.globalMatch(text); match.hasNext();) found << match.next().captured();
       found.sort();
-      return found;
+      return found.join(QLatin1Char(' ')).toStdString();
     };
     EXPECT_EQ(markers(m.translation), markers(m.source)) << Described(m).toStdString();
     EXPECT_EQ(m.translation.count(QLatin1Char('&')), m.source.count(QLatin1Char('&'))) << Described(m).toStdString();
