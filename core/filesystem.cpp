@@ -167,15 +167,15 @@ std::size_t ReadFully(int fd, std::byte* into, std::size_t size, int& error) {
 
 std::string ReasonText(int error) {
   switch (error) {
-    case ENOSPC: return "Kein Speicherplatz mehr auf dem Datenträger.";
+    case ENOSPC: return Translated(QT_TRANSLATE_NOOP("prism", "Kein Speicherplatz mehr auf dem Datenträger."));
     case EACCES:
-    case EPERM: return "Keine Berechtigung.";
-    case EROFS: return "Das Dateisystem ist schreibgeschützt.";
-    case EISDIR: return "Es ist ein Verzeichnis.";
-    case ENOENT: return "Datei oder Verzeichnis nicht gefunden.";
-    case EIO: return "Ein-/Ausgabefehler des Datenträgers.";
-    case EDQUOT: return "Der zugeteilte Speicherplatz ist erschöpft.";
-    case ENAMETOOLONG: return "Der Dateiname ist zu lang.";
+    case EPERM: return Translated(QT_TRANSLATE_NOOP("prism", "Keine Berechtigung."));
+    case EROFS: return Translated(QT_TRANSLATE_NOOP("prism", "Das Dateisystem ist schreibgeschützt."));
+    case EISDIR: return Translated(QT_TRANSLATE_NOOP("prism", "Es ist ein Verzeichnis."));
+    case ENOENT: return Translated(QT_TRANSLATE_NOOP("prism", "Datei oder Verzeichnis nicht gefunden."));
+    case EIO: return Translated(QT_TRANSLATE_NOOP("prism", "Ein-/Ausgabefehler des Datenträgers."));
+    case EDQUOT: return Translated(QT_TRANSLATE_NOOP("prism", "Der zugeteilte Speicherplatz ist erschöpft."));
+    case ENAMETOOLONG: return Translated(QT_TRANSLATE_NOOP("prism", "Der Dateiname ist zu lang."));
     default: return std::strerror(error);
   }
 }
@@ -214,7 +214,7 @@ FileContent ReadFileBounded(const std::filesystem::path& file, std::size_t maxBy
   }
   // A device or a pipe has no end to read up to.
   if (!S_ISREG(info.st_mode)) {
-    content.error = FileError{FileError::Kind::CannotOpen, EINVAL, kNotARegularFileText};
+    content.error = FileError{FileError::Kind::CannotOpen, EINVAL, Translated(kNotARegularFileText)};
     return content;
   }
   content.size = static_cast<std::uintmax_t>(info.st_size);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/translatable.h"
+
 namespace prism {
 
 // The German words for a system error number, as the message boxes show
@@ -15,7 +17,7 @@ namespace prism {
 std::string ReasonText(int error);
 
 // The reason given for a pipe, device or socket where a file should be.
-inline constexpr const char* kNotARegularFileText = "Das ist keine gewöhnliche Datei.";
+inline constexpr const char* kNotARegularFileText = QT_TRANSLATE_NOOP("prism", "Das ist keine gewöhnliche Datei.");
 
 // The outcome of a file operation: the system's error number and its words.
 // Reading: CannotOpen (missing, unreadable, or no regular file) or Io (a

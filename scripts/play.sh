@@ -11,7 +11,7 @@ cmake --build "$build" --parallel "$(nproc)" --target Prism PEdit
 play="$build/play"
 program="$(realpath "$build")/bin/Prism"
 mkdir -p "$play"
-for file in prism.dat prism.hlp pedit.hlp; do
+for file in prism.dat prism.hlp pedit.hlp prism_en.hlp pedit_en.hlp; do
   [[ -e "$play/$file" ]] || cp "data/$file" "$play/$file"
 done
 

@@ -7,17 +7,18 @@ namespace prism {
 namespace {
 
 std::string FileProblemText(const LevelFileReport& report, int keptLevels) {
-  std::string text = "Die Datei 'prism.dat' ";
+  const char* problem = nullptr;
   if (report.ignoredRecords > 0 && report.trailingBytes > 0) {
-    text += "enthält mehr als 99 Level und endet mit einem unvollständigen Level.";
+    problem = QT_TRANSLATE_NOOP(
+        "prism", "Die Datei 'prism.dat' enthält mehr als 99 Level und endet mit einem unvollständigen Level.");
   } else if (report.ignoredRecords > 0) {
-    text += "enthält mehr als 99 Level.";
+    problem = QT_TRANSLATE_NOOP("prism", "Die Datei 'prism.dat' enthält mehr als 99 Level.");
   } else {
-    text += "endet mit einem unvollständigen Level.";
+    problem = QT_TRANSLATE_NOOP("prism", "Die Datei 'prism.dat' endet mit einem unvollständigen Level.");
   }
-  text += "\rBeim Speichern werden nur die ersten " + std::to_string(keptLevels) +
-          " vollständigen Level geschrieben.";
-  return text;
+  const char* kept =
+      QT_TRANSLATE_NOOP("prism", "Beim Speichern werden nur die ersten %1 vollständigen Level geschrieben.");
+  return Translated(problem) + "\r" + Filled(Translated(kept), {std::to_string(keptLevels)});
 }
 
 }  // namespace
@@ -54,7 +55,8 @@ void EditorFlow::FormCreate(bool startedFromCdRom) {
   int folderRefusal = 0;
   if (!state_.levelFileReadOnly && !state_.startedFromCdRom && !readFailed) folderRefusal = SaveRefusal(levelFile_);
   if (folderRefusal != 0) {
-    pendingFolderLock_ = std::string(kFolderLockedText) + "\r" + ReasonText(folderRefusal) + "\r" + kFolderLockedTail;
+    pendingFolderLock_ =
+        Translated(kFolderLockedText) + "\r" + ReasonText(folderRefusal) + "\r" + Translated(kFolderLockedTail);
   }
   state_.editingLocked = state_.levelFileReadOnly || state_.startedFromCdRom || readFailed || folderRefusal != 0;
   NoteFileProblems(report);
@@ -219,7 +221,7 @@ bool EditorFlow::Save() {
       case LevelSaveResult::Refusal::EmptyGoal: view_.ShowError(kEmptyGoalText, position); break;
       case LevelSaveResult::Refusal::None:
         if (result.error.kind == FileError::Kind::CannotCreate) {
-          view_.ShowError(std::string(kCannotCreateText) + "\r" + result.error.reason, position);
+          view_.ShowError(Translated(kCannotCreateText) + "\r" + result.error.reason, position);
         } else {
           view_.ShowIoError(levelFile_.filename().string(), result.error.reason, position);
         }

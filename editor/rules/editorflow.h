@@ -10,21 +10,22 @@
 
 #include "core/levelfile.h"
 #include "core/playback.h"
+#include "core/translatable.h"
 #include "editor/rules/editorstate.h"
 #include "editor/rules/editorview.h"
 
 namespace prism {
 
-inline constexpr const char* kEqualLayoutsText = "Fehler ! Start- und Zielbild sind gleich.";
-inline constexpr const char* kCannotCreateText = "Kann Datei 'prism.dat' nicht erstellen.";
-inline constexpr const char* kEmptyStartText = "Fehler ! Startbild ist leer.";
-inline constexpr const char* kEmptyGoalText = "Fehler ! Zielbild ist leer.";
+inline constexpr const char* kEqualLayoutsText = QT_TRANSLATE_NOOP("prism", "Fehler ! Start- und Zielbild sind gleich.");
+inline constexpr const char* kCannotCreateText = QT_TRANSLATE_NOOP("prism", "Kann Datei 'prism.dat' nicht erstellen.");
+inline constexpr const char* kEmptyStartText = QT_TRANSLATE_NOOP("prism", "Fehler ! Startbild ist leer.");
+inline constexpr const char* kEmptyGoalText = QT_TRANSLATE_NOOP("prism", "Fehler ! Zielbild ist leer.");
 // Followed by the reason on its own line.
-inline constexpr const char* kFolderLockedText = "Der Ordner von 'prism.dat' nimmt keine neue Datei an:";
-inline constexpr const char* kFolderLockedTail = "Level können nicht bearbeitet oder gespeichert werden.";
+inline constexpr const char* kFolderLockedText = QT_TRANSLATE_NOOP("prism", "Der Ordner von 'prism.dat' nimmt keine neue Datei an:");
+inline constexpr const char* kFolderLockedTail = QT_TRANSLATE_NOOP("prism", "Level können nicht bearbeitet oder gespeichert werden.");
 inline constexpr const char* kCdRomText =
-    "Programm wurde von CDRom gestartet.\rLevel können nicht bearbeitet oder gespeichert werden.";
-inline constexpr const char* kSaveQuestionText = "Level wurde verändert - Speichern ?";
+    QT_TRANSLATE_NOOP("prism", "Programm wurde von CDRom gestartet.\rLevel können nicht bearbeitet oder gespeichert werden.");
+inline constexpr const char* kSaveQuestionText = QT_TRANSLATE_NOOP("prism", "Level wurde verändert - Speichern ?");
 
 // Offsets of the message boxes from the main window's top-left corner.
 inline constexpr ScreenPoint kErrorBoxOffset{115, 190};

@@ -8,6 +8,7 @@
 #include "core/board.h"
 #include "core/levelfile.h"
 #include "core/moves.h"
+#include "core/translatable.h"
 
 namespace prism {
 
@@ -25,10 +26,10 @@ enum class EditorControl : std::uint8_t {
 };
 inline constexpr std::size_t kEditorControlCount = 7;
 
-inline constexpr const char* kZielBearbeitenCaption = "Ziel bearbeiten";
-inline constexpr const char* kStartBearbeitenCaption = "Start bearbeiten";
-inline constexpr const char* kLevelTestenCaption = "Level testen";
-inline constexpr const char* kEndeTestCaption = "Ende Test";
+inline constexpr const char* kZielBearbeitenCaption = QT_TRANSLATE_NOOP("prism", "Ziel bearbeiten");
+inline constexpr const char* kStartBearbeitenCaption = QT_TRANSLATE_NOOP("prism", "Start bearbeiten");
+inline constexpr const char* kLevelTestenCaption = QT_TRANSLATE_NOOP("prism", "Level testen");
+inline constexpr const char* kEndeTestCaption = QT_TRANSLATE_NOOP("prism", "Ende Test");
 inline constexpr const char* kInitialLevelLabel = "Level : 100/100";
 
 // The editor's program-wide state. The window draws from it; only EditorFlow

@@ -16,6 +16,7 @@
 #include "shared/graphics/board.h"
 #include "shared/graphics/keyed.h"
 #include "shared/graphics/pictures.h"
+#include "shared/language/language.h"
 #include "shared/launch/programinfo.h"
 #include "shared/trace/startuptrace.h"
 #include "shared/widgets/bevelpanel.h"
@@ -116,20 +117,20 @@ void TMainform::BuildSidePanel() {
   levelNr_->setFont(ClassicFont("MS Sans Serif", 13, FontUnit::Pixels, false));
   SetTextColour(levelNr_, Qt::white);
 
-  const auto makeButton = [panel](const char* caption, QRect geometry) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), panel);
+  const auto makeButton = [panel](const QString& caption, QRect geometry) {
+    auto* button = new QPushButton(caption, panel);
     button->setGeometry(geometry);
     return button;
   };
   auto control = [this](EditorControl which) -> QPushButton*& { return controls_[static_cast<std::size_t>(which)]; };
-  control(EditorControl::NewLevel) = makeButton("Neuer Level", {104, 208, 90, 25});
-  control(EditorControl::ShowLevel) = makeButton("Level laden", {104, 240, 90, 25});
-  control(EditorControl::SaveLevel) = makeButton("Level speichern", {104, 272, 90, 25});
-  control(EditorControl::StartZielButton) = makeButton(state_.startZielCaption.c_str(), {104, 304, 90, 25});
-  control(EditorControl::BackButton) = makeButton("Zurücksetzen", {104, 336, 90, 25});
-  control(EditorControl::LevelTest) = makeButton(state_.levelTestCaption.c_str(), {104, 368, 90, 25});
-  infoButton_ = makeButton("Info", {104, 400, 40, 25});
-  hilfeButton_ = makeButton("Hilfe", {154, 400, 40, 25});
+  control(EditorControl::NewLevel) = makeButton(Translate("EditorWindow", "Neuer Level"), {104, 208, 90, 25});
+  control(EditorControl::ShowLevel) = makeButton(Translate("EditorWindow", "Level laden"), {104, 240, 90, 25});
+  control(EditorControl::SaveLevel) = makeButton(Translate("EditorWindow", "Level speichern"), {104, 272, 90, 25});
+  control(EditorControl::StartZielButton) = makeButton(RuleText(state_.startZielCaption), {104, 304, 90, 25});
+  control(EditorControl::BackButton) = makeButton(Translate("EditorWindow", "Zurücksetzen"), {104, 336, 90, 25});
+  control(EditorControl::LevelTest) = makeButton(RuleText(state_.levelTestCaption), {104, 368, 90, 25});
+  infoButton_ = makeButton(Translate("EditorWindow", "Info"), {104, 400, 40, 25});
+  hilfeButton_ = makeButton(Translate("EditorWindow", "Hilfe"), {154, 400, 40, 25});
 
   connect(Control(EditorControl::NewLevel), &QPushButton::clicked, this, [this] { flow_.NewLevelClick(); });
   connect(Control(EditorControl::ShowLevel), &QPushButton::clicked, this, [this] { flow_.ShowLevelClick(); });
@@ -186,7 +187,7 @@ void TMainform::InfoButtonClick() {
 }
 
 void TMainform::HilfeButtonClick() {
-  HelpViewer* viewer = ShowHelp(this, "pedit.hlp", "Prismatika Editor - Hilfe");
+  HelpViewer* viewer = ShowHelp(this, "pedit.hlp", Translate("EditorWindow", "Prismatika Editor - Hilfe"));
   if (!helpPlaced_) {
     helpPlaced_ = true;
     CentreOver(viewer, this);
@@ -259,11 +260,11 @@ void TMainform::SetControlEnabled(EditorControl control, bool enabled) {
 }
 
 void TMainform::SetStartZielCaption(const std::string& caption) {
-  Control(EditorControl::StartZielButton)->setText(QString::fromStdString(caption));
+  Control(EditorControl::StartZielButton)->setText(RuleText(caption));
 }
 
 void TMainform::SetLevelTestCaption(const std::string& caption) {
-  Control(EditorControl::LevelTest)->setText(QString::fromStdString(caption));
+  Control(EditorControl::LevelTest)->setText(RuleText(caption));
 }
 
 void TMainform::SetLevelLabel(const std::string& text) { levelNr_->setText(QString::fromStdString(text)); }
@@ -273,15 +274,15 @@ ScreenPoint TMainform::WindowPosition() const { return ToScreenPoint(frameGeomet
 ScreenSize TMainform::WindowSize() const { return ToScreenSize(OuterSize(this, kOuterSize)); }
 
 void TMainform::ShowError(const std::string& text, std::optional<ScreenPoint> position) {
-  ShowMessageBox(this, MessageKind::Error, QString::fromStdString(text), ToQPoint(position));
+  ShowMessageBox(this, MessageKind::Error, RuleText(text), ToQPoint(position));
 }
 
 void TMainform::ShowWarning(const std::string& text, std::optional<ScreenPoint> position) {
-  ShowMessageBox(this, MessageKind::Warning, QString::fromStdString(text), ToQPoint(position));
+  ShowMessageBox(this, MessageKind::Warning, RuleText(text), ToQPoint(position));
 }
 
 void TMainform::ShowInformation(const std::string& text, std::optional<ScreenPoint> position) {
-  ShowMessageBox(this, MessageKind::Information, QString::fromStdString(text), ToQPoint(position));
+  ShowMessageBox(this, MessageKind::Information, RuleText(text), ToQPoint(position));
 }
 
 void TMainform::ShowIoError(const std::string& file, const std::string& reason,
@@ -290,7 +291,7 @@ void TMainform::ShowIoError(const std::string& file, const std::string& reason,
 }
 
 SaveAnswer TMainform::AskSave(const std::string& text, std::optional<ScreenPoint> position) {
-  switch (ShowMessageBox(this, MessageKind::Confirmation, QString::fromStdString(text), ToQPoint(position),
+  switch (ShowMessageBox(this, MessageKind::Confirmation, RuleText(text), ToQPoint(position),
                          MbYes | MbNo | MbAbort, MbNo)) {
     case MbYes: return SaveAnswer::Yes;
     case MbNo: return SaveAnswer::No;

@@ -2,17 +2,18 @@
 
 #include <cstdint>
 
+#include "core/translatable.h"
 #include "game/rules/gameobserver.h"
 #include "game/rules/gamestate.h"
 #include "game/rules/gameview.h"
 
 namespace prism {
 
-inline constexpr const char* kGameOverText = "GAME OVER";
-inline constexpr const char* kFirstAttemptLostText = "Leider sind Deine Punkte aufge- braucht.";
-inline constexpr const char* kSecondAttemptText = "Auf zum Versuch Nummer 2.";
-inline constexpr const char* kSecondAttemptLostText = "Auch der zweite Versuch war kein Erfolg.";
-inline constexpr const char* kThirdAttemptText = " Auf zum Versuch Nummer 3.";
+inline constexpr const char* kGameOverText = QT_TRANSLATE_NOOP("prism", "GAME OVER");
+inline constexpr const char* kFirstAttemptLostText = QT_TRANSLATE_NOOP("prism", "Leider sind Deine Punkte aufge- braucht.");
+inline constexpr const char* kSecondAttemptText = QT_TRANSLATE_NOOP("prism", "Auf zum Versuch Nummer 2.");
+inline constexpr const char* kSecondAttemptLostText = QT_TRANSLATE_NOOP("prism", "Auch der zweite Versuch war kein Erfolg.");
+inline constexpr const char* kThirdAttemptText = QT_TRANSLATE_NOOP("prism", " Auf zum Versuch Nummer 3.");
 
 // The rules of play: the handlers of the main window that change the game.
 //

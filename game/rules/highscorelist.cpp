@@ -9,11 +9,12 @@ namespace prism {
 namespace {
 
 std::string ReadFailureText(const std::filesystem::path& file, const std::string& reason) {
-  return "E/A-Fehler beim Lesen von " + file.string() + ":\r" + reason;
+  return Filled(Translated(QT_TRANSLATE_NOOP("prism", "E/A-Fehler beim Lesen von %1:\r%2")), {file.string(), reason});
 }
 
 std::string WriteFailureText(const std::filesystem::path& file, const std::string& reason) {
-  return "E/A-Fehler beim Schreiben von " + file.string() + ":\r" + reason;
+  return Filled(Translated(QT_TRANSLATE_NOOP("prism", "E/A-Fehler beim Schreiben von %1:\r%2")),
+                {file.string(), reason});
 }
 
 }  // namespace
@@ -30,8 +31,8 @@ void HighScoreList::LoadListe() {
     view_.ShowIoError(ReadFailureText(file_, result.error.reason));
   } else if (result.IsShort()) {
     view_.ShowIoError(ReadFailureText(
-        file_, "Die Datei endet nach " + std::to_string(result.bytesRead) + " von " +
-                   std::to_string(kHighScoreTableSize) + " Bytes."));
+        file_, Filled(Translated(QT_TRANSLATE_NOOP("prism", "Die Datei endet nach %1 von %2 Bytes.")),
+                      {std::to_string(result.bytesRead), std::to_string(kHighScoreTableSize)})));
   } else {
     state_.entryThreshold = table_.Score(kHighScorePlaces);
   }

@@ -4,13 +4,14 @@
 #include <filesystem>
 #include <string>
 
+#include "core/translatable.h"
 #include "game/rules/gamestate.h"
 #include "game/rules/highscoretable.h"
 
 namespace prism {
 
 inline constexpr const char* kCdRomSaveRefusedText =
-    "Bestenliste kann nicht gespeichert werden,\rda Programm von CDRom gestartet wurde.";
+    QT_TRANSLATE_NOOP("prism", "Bestenliste kann nicht gespeichert werden,\rda Programm von CDRom gestartet wurde.");
 
 // Where the high-score window stands relative to the main window's corner.
 inline constexpr std::int32_t kHighScoreOffsetLeft = 110;

@@ -12,6 +12,7 @@
 #include "shared/dialogs/messagebox.h"
 #include "shared/dialogs/okglyph.h"
 #include "shared/graphics/pictures.h"
+#include "shared/language/language.h"
 #include "shared/widgets/bevelpanel.h"
 #include "shared/widgets/placement.h"
 
@@ -57,7 +58,7 @@ THighScoreForm::THighScoreForm(GameState& state, const Pictures& pictures, bool 
     // No frame buttons and no system menu: the window closes only through OK.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       rules_(state, *this, startedFromCdRom) {
-  setWindowTitle("Bestenliste");
+  setWindowTitle(Translate("HighScoreWindow", "Bestenliste"));
   setFixedSize(307, 256);
   FillBackground(this, kSilver);
   setFont(ClassicFont("System", 13, FontUnit::Pixels, true));
@@ -67,7 +68,7 @@ THighScoreForm::THighScoreForm(GameState& state, const Pictures& pictures, bool 
   panel->setGeometry(6, 8, 295, 201);
   panel->setFont(listFont);
 
-  auto* headline = new Headline("Platz  Name                         Level  Punkte", panel);
+  auto* headline = new Headline(Translate("HighScoreWindow", "Platz  Name                         Level  Punkte"), panel);
   headline->setObjectName("Headline");
   headline->setGeometry(kHeadlineBox);
   QFont underlined = listFont;
@@ -91,11 +92,11 @@ THighScoreForm::THighScoreForm(GameState& state, const Pictures& pictures, bool 
 
   QIcon eraseIcon(QPixmap::fromImage(pictures.eraseGlyphEnabled));
   eraseIcon.addPixmap(QPixmap::fromImage(pictures.eraseGlyphDisabled), QIcon::Disabled);
-  eraseButton_ = new QPushButton(eraseIcon, "Löschen", this);
+  eraseButton_ = new QPushButton(eraseIcon, Translate("HighScoreWindow", "Löschen"), this);
   eraseButton_->setGeometry(94, 216, 95, 25);
   connect(eraseButton_, &QPushButton::clicked, this, [this] { rules_.DelListeClick(); });
 
-  okButton_ = new QPushButton(OkGlyph(), "OK", this);
+  okButton_ = new QPushButton(OkGlyph(), Translate("HighScoreWindow", "OK"), this);
   okButton_->setGeometry(206, 216, 95, 25);
   okButton_->setDefault(true);
   connect(okButton_, &QPushButton::clicked, this, [this] { rules_.OKButtonClick(); });
@@ -109,7 +110,7 @@ THighScoreForm::THighScoreForm(GameState& state, const Pictures& pictures, bool 
 QLineEdit* THighScoreForm::EntryField() {
   if (neuerEintrag_) return neuerEintrag_;
   const QFont listFont = panel_->font();
-  neuerEintrag_ = new QLineEdit("Neuer Eintrag", panel_);
+  neuerEintrag_ = new QLineEdit(Translate("HighScoreWindow", "Neuer Eintrag"), panel_);
   neuerEintrag_->setGeometry(53, 32, 144, 16);
   neuerEintrag_->setMaxLength(static_cast<int>(kHighScoreNameLength));
   neuerEintrag_->setFrame(false);
@@ -165,11 +166,11 @@ std::string THighScoreForm::EntryText() const {
 void THighScoreForm::FocusOKButton() { okButton_->setFocus(); }
 
 void THighScoreForm::ShowInformation(const std::string& text) {
-  ShowMessageBox(this, MessageKind::Information, QString::fromStdString(text), std::nullopt);
+  ShowMessageBox(this, MessageKind::Information, RuleText(text), std::nullopt);
 }
 
 void THighScoreForm::ShowIoError(const std::string& text) {
-  ShowMessageBox(this, MessageKind::Error, QString::fromStdString(text), std::nullopt);
+  ShowMessageBox(this, MessageKind::Error, RuleText(text), std::nullopt);
 }
 
 void THighScoreForm::CloseWindow() { accept(); }

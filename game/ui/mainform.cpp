@@ -16,6 +16,7 @@
 #include "shared/graphics/board.h"
 #include "shared/graphics/numbers.h"
 #include "shared/graphics/pictures.h"
+#include "shared/language/language.h"
 #include "shared/launch/programinfo.h"
 #include "shared/widgets/bevelpanel.h"
 #include "shared/widgets/imageview.h"
@@ -107,7 +108,7 @@ void TMainform::BuildBoardPanel() {
   spielfeld_->move(5, 5);
   spielfeld_->setPressHandler([this](Qt::MouseButton button, int x, int y) { SpielfeldMouseDown(button, x, y); });
 
-  gameOver_ = new QLabel("GAME OVER", spielfeldpanel_);
+  gameOver_ = new QLabel(RuleText(kGameOverText), spielfeldpanel_);
   gameOver_->setGeometry(69, 121, 323, 218);
   gameOver_->setWordWrap(true);
   gameOver_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -119,10 +120,10 @@ void TMainform::BuildBoardPanel() {
   nextVersuchPanel_ = new BevelPanel(spielfeldpanel_, {kSilver, 3, 0});
   nextVersuchPanel_->setGeometry(120, 175, 220, 110);
   kommentar_ = MakeLabel(nextVersuchPanel_, {8, 16, 205, 30}, QColor(64, 128, 128));
-  kommentar_->setText(kFirstAttemptLostText);
+  kommentar_->setText(RuleText(kFirstAttemptLostText));
   vNummer_ = MakeLabel(nextVersuchPanel_, {7, 48, 205, 17}, QColor(128, 128, 0));
-  vNummer_->setText(kSecondAttemptText);
-  okButton_ = MakeButton(nextVersuchPanel_, "OK", {72, 72, 75, 25});
+  vNummer_->setText(RuleText(kSecondAttemptText));
+  okButton_ = MakeButton(nextVersuchPanel_, Translate("GameWindow", "OK"), {72, 72, 75, 25});
   connect(okButton_, &QPushButton::clicked, this, [this] { flow_.OKButtonClick(); });
   nextVersuchPanel_->hide();
 }
@@ -134,12 +135,12 @@ void TMainform::BuildScorePanel() {
   ziel_ = new ImageView(panel, MakeEmptyZiel());
   ziel_->move(15, 13);
 
-  newLevel_ = MakeButton(panel, "&Neues Spiel", {15, 211, 85, 25});
-  showLevel_ = MakeButton(panel, "&Bestenliste", {110, 211, 85, 25});
-  nextChance_ = MakeButton(panel, "Neuer &Versuch", {62, 243, 85, 25});
-  infoButton_ = MakeButton(panel, "&Info", {15, 275, 50, 25});
-  hilfeButton_ = MakeButton(panel, "&Hilfe", {80, 275, 50, 25});
-  beenden_ = MakeButton(panel, "&Ende", {145, 275, 50, 25});
+  newLevel_ = MakeButton(panel, Translate("GameWindow", "&Neues Spiel"), {15, 211, 85, 25});
+  showLevel_ = MakeButton(panel, Translate("GameWindow", "&Bestenliste"), {110, 211, 85, 25});
+  nextChance_ = MakeButton(panel, Translate("GameWindow", "Neuer &Versuch"), {62, 243, 85, 25});
+  infoButton_ = MakeButton(panel, Translate("GameWindow", "&Info"), {15, 275, 50, 25});
+  hilfeButton_ = MakeButton(panel, Translate("GameWindow", "&Hilfe"), {80, 275, 50, 25});
+  beenden_ = MakeButton(panel, Translate("GameWindow", "&Ende"), {145, 275, 50, 25});
   connect(newLevel_, &QPushButton::clicked, this, [this] { flow_.NewLevelClick(false); });
   connect(showLevel_, &QPushButton::clicked, this, [this] { flow_.HighscoreClick(); });
   connect(nextChance_, &QPushButton::clicked, this, [this] { flow_.NextChanceClick(); });
@@ -147,7 +148,7 @@ void TMainform::BuildScorePanel() {
   connect(hilfeButton_, &QPushButton::clicked, this, [this] { HilfeButtonClick(); });
   connect(beenden_, &QPushButton::clicked, this, [this] { flow_.BeendenClick(); });
 
-  auswertung_ = new ImageView(panel, LoadPicture(QStringLiteral("Auswertung.bmp")));
+  auswertung_ = new ImageView(panel, LoadPicture(WordPicture(QStringLiteral("Auswertung.bmp"))));
   auswertung_->move(15, 312);
 }
 
@@ -186,7 +187,7 @@ void TMainform::InfoButtonClick() {
 
 void TMainform::HilfeButtonClick() {
   const bool firstShowing = !helpPlaced_;
-  HelpViewer* viewer = ShowHelp(this, "prism.hlp", "Prismatika - Hilfe");
+  HelpViewer* viewer = ShowHelp(this, "prism.hlp", Translate("GameWindow", "Prismatika - Hilfe"));
   if (firstShowing) {
     helpPlaced_ = true;
     CentreOver(viewer, this);
@@ -224,8 +225,8 @@ void TMainform::SetNextChanceEnabled(bool enabled) { nextChance_->setEnabled(ena
 void TMainform::SetSpielfeldEnabled(bool enabled) { spielfeld_->setEnabled(enabled); }
 
 void TMainform::ShowNextVersuchPanel(const std::string& kommentar, const std::string& vnummer) {
-  kommentar_->setText(QString::fromStdString(kommentar));
-  vNummer_->setText(QString::fromStdString(vnummer));
+  kommentar_->setText(RuleText(kommentar));
+  vNummer_->setText(RuleText(vnummer));
   nextVersuchPanel_->show();
   nextVersuchPanel_->raise();
 }
@@ -233,7 +234,7 @@ void TMainform::ShowNextVersuchPanel(const std::string& kommentar, const std::st
 void TMainform::HideNextVersuchPanel() { nextVersuchPanel_->hide(); }
 
 void TMainform::ShowGameOver(const std::string& text) {
-  gameOver_->setText(QString::fromStdString(text));
+  gameOver_->setText(RuleText(text));
   gameOver_->show();
   gameOver_->raise();
 }

@@ -7,6 +7,7 @@
 #include "shared/dialogs/desktopwindow.h"
 #include "shared/dialogs/messagebox.h"
 #include "shared/graphics/pictures.h"
+#include "shared/language/language.h"
 #include "shared/trace/startuptrace.h"
 
 namespace prism {
@@ -19,7 +20,8 @@ constexpr QPoint kMissingFileBoxCorner(120, 150);
 bool LoadFile(LevelTable& levels) {
   const LevelFileReport report = ReadLevelFile(kLevelFileName, levels, false);
   if (report.error.kind == FileError::Kind::CannotOpen) {
-    ShowMessageBox(nullptr, MessageKind::Error, "Kann Datei PRISM.DAT nicht finden.\r\rProgramm wird beendet.",
+    ShowMessageBox(nullptr, MessageKind::Error,
+                   Translate("GameStart", "Kann Datei PRISM.DAT nicht finden.\r\rProgramm wird beendet."),
                    kMissingFileBoxCorner);
     return false;
   }
@@ -29,12 +31,14 @@ bool LoadFile(LevelTable& levels) {
   }
   if (report.ignoredRecords > 0) {
     ShowMessageBox(nullptr, MessageKind::Warning,
-                   "Die Datei prism.dat enthält mehr als 99 Level.\rGespielt werden die ersten 99.", std::nullopt);
+                   Translate("GameStart", "Die Datei prism.dat enthält mehr als 99 Level.\rGespielt werden die ersten 99."),
+                   std::nullopt);
   }
   if (report.trailingBytes > 0) {
     ShowMessageBox(nullptr, MessageKind::Warning,
-                   QString("Die Datei prism.dat endet mit einem unvollständigen Level (%1 Byte).\r"
-                           "Er wird nicht gespielt.")
+                   Translate("GameStart",
+                             "Die Datei prism.dat endet mit einem unvollständigen Level (%1 Byte).\r"
+                             "Er wird nicht gespielt.")
                        .arg(report.trailingBytes),
                    std::nullopt);
   }

@@ -7,6 +7,7 @@
 #include "shared/dialogs/dialogstyle.h"
 #include "shared/graphics/numbers.h"
 #include "shared/graphics/pictures.h"
+#include "shared/language/language.h"
 #include "shared/widgets/bevelpanel.h"
 #include "shared/widgets/imageview.h"
 #include "shared/widgets/placement.h"
@@ -15,17 +16,17 @@ namespace prism {
 
 TWertform::TWertform(GameState& state, const Pictures& pictures, QWidget* parent)
     : QDialog(parent, kFixedDialogFlags), rules_(state), zahlen_(pictures.zahlen) {
-  setWindowTitle("Wertung");
+  setWindowTitle(Translate("ResultWindow", "Wertung"));
   setFixedSize(211, 204);
   FillBackground(this, QColor(0, 128, 128));
   setFont(ClassicFont("MS Sans Serif", 8, FontUnit::Points, false));
 
   auto* rahmen = new BevelPanel(this, {kSilver, 1, 1});
   rahmen->setGeometry(13, 14, 185, 140);
-  punktewertung_ = new ImageView(rahmen, LoadPicture(QStringLiteral("Punktewertung.bmp")));
+  punktewertung_ = new ImageView(rahmen, LoadPicture(WordPicture(QStringLiteral("Punktewertung.bmp"))));
   punktewertung_->move(3, 3);
 
-  okButton_ = new QPushButton("OK", this);
+  okButton_ = new QPushButton(Translate("ResultWindow", "OK"), this);
   okButton_->setGeometry(68, 168, 75, 25);
   okButton_->setDefault(true);
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);

@@ -23,7 +23,7 @@ void EnterPressesFocusedButton(QWidget* window) {
 
 void SetUpApplication(QApplication& app, const QString& name) {
   StartupMilestone("Qt ready");
-  InstallGermanTranslation(app);
+  InstallTranslations(app);
   StartupMilestone("translation");
   InstallClassicLook();
   StartupMilestone("fonts");

@@ -1,10 +1,13 @@
 #include "helpviewer.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include "shared/language/language.h"
 
 namespace prism {
 
@@ -21,7 +24,7 @@ void HelpViewer::Open(const QString& helpFile, const QString& title) {
   setWindowTitle(title);
   QFile file(helpFile);
   if (!file.open(QIODevice::ReadOnly)) {
-    browser_->setPlainText(QStringLiteral("Die Hilfedatei %1 wurde nicht gefunden.").arg(helpFile));
+    browser_->setPlainText(tr("Die Hilfedatei %1 wurde nicht gefunden.").arg(helpFile));
     return;
   }
   const QString text = QString::fromUtf8(file.readAll());
@@ -42,10 +45,19 @@ void HelpViewer::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
+QString HelpFileFor(const QString& helpFile, Language language) {
+  if (language == Language::German) return helpFile;
+  const QFileInfo german(helpFile);
+  const QString twin = german.completeBaseName() + QStringLiteral("_en.") + german.suffix();
+  const QString path = german.path() == QLatin1String(".") ? twin : german.path() + QLatin1Char('/') + twin;
+  // An install without the twin still has the German help.
+  return QFileInfo::exists(path) ? path : helpFile;
+}
+
 HelpViewer* ShowHelp(QWidget* parent, const QString& helpFile, const QString& title) {
   static QPointer<HelpViewer> viewer;
   if (!viewer) viewer = new HelpViewer(parent);
-  viewer->Open(helpFile, title);
+  viewer->Open(HelpFileFor(helpFile, ProgramLanguage()), title);
   viewer->setWindowState(viewer->windowState() & ~Qt::WindowMinimized);
   viewer->show();
   viewer->raise();

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "shared/language/language.h"
+
 class QTextBrowser;
 
 namespace prism {
@@ -27,7 +29,11 @@ class HelpViewer : public QWidget {
   QTextBrowser* browser_ = nullptr;
 };
 
-// Opens the help file, looked up in the current directory, in the program's
+// The help file to show in `language`: the German file's English twin
+// ("prism.hlp" → "prism_en.hlp") where it exists, else the German file.
+QString HelpFileFor(const QString& helpFile, Language language);
+
+// Opens the help file in the language of this run, looked up in the current directory, in the program's
 // single help window (created on first use, then reused) and brings it to
 // the front. Returns that window.
 HelpViewer* ShowHelp(QWidget* parent, const QString& helpFile, const QString& title);

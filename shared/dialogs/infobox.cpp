@@ -76,16 +76,16 @@ TInfoBox::TInfoBox(const AboutContact& contact, QWidget* parent)
   AddLabel(mainPanel, "RightsHolder", contact_.rightsHolder, 15, 77, 200, 13);
   AddLabel(mainPanel, "Strasse", contact_.street, 70, 92, 170, 13);
   AddLabel(mainPanel, "Ort", contact_.town, 70, 107, 170, 13);
-  AddLabel(mainPanel, "Telefon", QStringLiteral("Tel. : ") + contact_.phone, 70, 122, 170, 13);
-  QLabel* eMail = AddLabel(mainPanel, "EMail", QStringLiteral("EMail :"), 70, 145, 32, 13);
+  AddLabel(mainPanel, "Telefon", tr("Tel. : ") + contact_.phone, 70, 122, 170, 13);
+  QLabel* eMail = AddLabel(mainPanel, "EMail", tr("EMail :"), 70, 145, 32, 13);
   eMail->adjustSize();
   eMailAdresse_ = AddLink(mainPanel, "EMailAdresse", contact_.email, eMail, 107, 145);
-  QLabel* homepage = AddLabel(mainPanel, "Hompage", QStringLiteral("Homepage :"), 70, 160, 58, 13);
+  QLabel* homepage = AddLabel(mainPanel, "Hompage", tr("Homepage :"), 70, 160, 58, 13);
   homepage->adjustSize();
   homepageadresse_ = AddLink(mainPanel, "Homepageadresse", contact_.homepageText, homepage, 130, 160);
   AddSeparator(mainPanel, "Bevel1", 182);
 
-  okButton_ = new QPushButton(OkGlyph(), QStringLiteral("OK"), this);
+  okButton_ = new QPushButton(OkGlyph(), tr("OK"), this);
   okButton_->setObjectName(QStringLiteral("OKButton"));
   okButton_->setGeometry(94, 230, 80, 25);
   okButton_->setFont(ClassicFont(QStringLiteral("MS Sans Serif"), 11, FontUnit::Pixels, false));
@@ -100,8 +100,8 @@ TInfoBox::TInfoBox(const AboutContact& contact, QWidget* parent)
 
 void TInfoBox::SetProgram(const QString& programName, const QString& version) {
   programName_->setText(programName);
-  version_->setText(QStringLiteral("Version : ") + version);
-  setWindowTitle(programName + QStringLiteral(" - Info über ..."));
+  version_->setText(tr("Version : ") + version);
+  setWindowTitle(programName + tr(" - Info über ..."));
 }
 
 void TInfoBox::SetIcon(const QIcon& icon) { programIcon_->setPixmap(icon.pixmap(32, 32)); }

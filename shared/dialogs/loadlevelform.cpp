@@ -16,7 +16,7 @@ namespace prism {
 TLoadLevelForm::TLoadLevelForm(LevelDialogVariant variant, QWidget* parent)
     : QDialog(parent, kFixedDialogFlags) {
   const bool game = variant == LevelDialogVariant::Game;
-  setWindowTitle(game ? QStringLiteral("Startlevel ") : QStringLiteral("Level bearbeiten"));
+  setWindowTitle(game ? tr("Startlevel ") : tr("Level bearbeiten"));
   setFixedSize(270, 140);
   FillBackground(this, kSilver);
 
@@ -35,12 +35,12 @@ TLoadLevelForm::TLoadLevelForm(LevelDialogVariant variant, QWidget* parent)
   editLevel_->setGeometry(110, 43, 50, 21);
   editLevel_->setMaxLength(game ? 3 : 2);
 
-  okBtn_ = new QPushButton(QStringLiteral("OK"), this);
+  okBtn_ = new QPushButton(tr("OK"), this);
   okBtn_->setObjectName(QStringLiteral("OKBtn"));
   okBtn_->setGeometry(53, 100, 75, 25);
   okBtn_->setDefault(true);
 
-  cancelBtn_ = new QPushButton(QStringLiteral("Abbrechen"), this);
+  cancelBtn_ = new QPushButton(tr("Abbrechen"), this);
   cancelBtn_->setObjectName(QStringLiteral("CancelBtn"));
   cancelBtn_->setGeometry(143, 100, 75, 25);
 
@@ -80,7 +80,7 @@ void TLoadLevelForm::FormShow() {
   editLevel_->setFocus();
   editLevel_->setText(QStringLiteral("1"));
   editLevel_->setSelection(0, 1);
-  levelAnzahl_->setText(QStringLiteral("Bitte Level-Nr. eingeben (1-%1)").arg(upperBound_));
+  levelAnzahl_->setText(tr("Bitte Level-Nr. eingeben (1-%1)").arg(upperBound_));
 }
 
 void TLoadLevelForm::OKBtnClick() { accept(); }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "desktopwindow.h"
+#include "shared/language/language.h"
 #include "shared/widgets/placement.h"
 
 namespace prism {
@@ -48,10 +49,10 @@ class PlacedMessageBox : public QMessageBox {
 
 QString TitleOf(MessageKind kind) {
   switch (kind) {
-    case MessageKind::Warning: return QStringLiteral("Warnung");
-    case MessageKind::Error: return QStringLiteral("Fehler");
-    case MessageKind::Information: return QStringLiteral("Information");
-    case MessageKind::Confirmation: return QStringLiteral("Bestätigung");
+    case MessageKind::Warning: return Translate("MessageBox", "Warnung");
+    case MessageKind::Error: return Translate("MessageBox", "Fehler");
+    case MessageKind::Information: return Translate("MessageBox", "Information");
+    case MessageKind::Confirmation: return Translate("MessageBox", "Bestätigung");
   }
   return {};
 }
@@ -73,11 +74,11 @@ struct ButtonSpec {
 };
 
 constexpr std::array<ButtonSpec, 5> kButtons{{
-    {MbYes, "&Ja", QMessageBox::YesRole},
-    {MbNo, "&Nein", QMessageBox::NoRole},
-    {MbOk, "OK", QMessageBox::AcceptRole},
-    {MbCancel, "Abbrechen", QMessageBox::RejectRole},
-    {MbAbort, "&Abbrechen", QMessageBox::RejectRole},
+    {MbYes, QT_TRANSLATE_NOOP("MessageBox", "&Ja"), QMessageBox::YesRole},
+    {MbNo, QT_TRANSLATE_NOOP("MessageBox", "&Nein"), QMessageBox::NoRole},
+    {MbOk, QT_TRANSLATE_NOOP("MessageBox", "OK"), QMessageBox::AcceptRole},
+    {MbCancel, QT_TRANSLATE_NOOP("MessageBox", "Abbrechen"), QMessageBox::RejectRole},
+    {MbAbort, QT_TRANSLATE_NOOP("MessageBox", "&Abbrechen"), QMessageBox::RejectRole},
 }};
 
 }  // namespace
@@ -97,7 +98,7 @@ int ShowMessageBox(QWidget* parent, MessageKind kind, const QString& text, std::
   QPushButton* escape = nullptr;
   for (const ButtonSpec& entry : kButtons) {
     if ((buttons & entry.button) == 0) continue;
-    QPushButton* button = box.addButton(QString::fromUtf8(entry.caption), entry.role);
+    QPushButton* button = box.addButton(Translate("MessageBox", entry.caption), entry.role);
     added[addedCount++] = {button, entry.button};
   }
   for (MessageButton preferred : {MbCancel, MbAbort, MbNo}) {
@@ -122,7 +123,7 @@ int ShowMessageBox(QWidget* parent, MessageKind kind, const QString& text, std::
 
 void ShowIoError(QWidget* parent, const QString& fileName, const QString& reason, std::optional<QPoint> topLeft) {
   ShowMessageBox(parent, MessageKind::Error,
-                 QStringLiteral("Ein-/Ausgabefehler bei Datei '%1':\n%2").arg(fileName, reason), topLeft, MbOk);
+                 Translate("MessageBox", "Ein-/Ausgabefehler bei Datei '%1':\n%2").arg(fileName, reason), topLeft, MbOk);
 }
 
 int RunOrReportStartFailure(const std::function<int()>& run) {
@@ -130,7 +131,7 @@ int RunOrReportStartFailure(const std::function<int()>& run) {
     return run();
   } catch (const std::exception& failure) {
     ShowMessageBox(nullptr, MessageKind::Error,
-                   QString::fromUtf8(failure.what()) + QStringLiteral("\r\rProgramm wird beendet."), std::nullopt);
+                   QString::fromUtf8(failure.what()) + Translate("MessageBox", "\r\rProgramm wird beendet."), std::nullopt);
     return 1;
   }
 }

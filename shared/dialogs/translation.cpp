@@ -6,6 +6,8 @@
 #include <QTranslator>
 #include <utility>
 
+#include "shared/language/language.h"
+
 namespace prism {
 namespace {
 
@@ -41,6 +43,14 @@ bool InstallGermanTranslation(QApplication& app) {
   const QString directory = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   if (!QFileInfo::exists(directory + QStringLiteral("/qtbase_de.qm"))) return false;
   return QApplication::installTranslator(new LazyQtTranslator(directory, &app));
+}
+
+void InstallTranslations(QApplication& app) {
+  if (ProgramLanguage() == Language::German) {
+    InstallGermanTranslation(app);
+  } else {
+    InstallProgramCatalogue();
+  }
 }
 
 }  // namespace prism

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "shared/graphics/iconimage.h"
+#include "shared/language/language.h"
 
 namespace prism {
 namespace {
@@ -19,7 +20,7 @@ std::span<const std::byte> Span(const QByteArray& bytes) {
 
 QImage IconImage(const QString& fileName) {
   QImage image = DecodeIconImage(Span(AssetBytes(fileName)), 8);
-  if (image.isNull()) throw std::runtime_error("Das Bild " + fileName.toStdString() + " ist nicht lesbar.");
+  if (image.isNull()) throw std::runtime_error(Translate("Pictures", "Das Bild %1 ist nicht lesbar.").arg(fileName).toStdString());
   return image;
 }
 
@@ -45,7 +46,7 @@ QIcon WindowIcon(const QImage& icon32, const QString& themeName) {
   for (const int side : {16, 22, 24, 48, 64, 128, 256}) {
     const QString name = QStringLiteral("icons/%1-%2.png").arg(themeName).arg(side);
     if (PngSize(AssetBytes(name)) != QSize(side, side))
-      throw std::runtime_error("Das Symbol " + themeName.toStdString() + " ist nicht lesbar.");
+      throw std::runtime_error(Translate("Pictures", "Das Symbol %1 ist nicht lesbar.").arg(themeName).toStdString());
     pictures.append({QSize(side, side), [name] {
                        QImage image;
                        image.loadFromData(AssetBytes(name), "PNG");
@@ -98,8 +99,8 @@ Pictures ReadAll(PictureSet set) {
   p.klein = LoadPicture(QStringLiteral("Klein.bmp"));
   p.zahlen = LoadPicture(QStringLiteral("Zahlen.bmp"));
   if (set == PictureSet::All) {
-    p.auswertung = LoadPicture(QStringLiteral("Auswertung.bmp"));
-    p.punktewertung = LoadPicture(QStringLiteral("Punktewertung.bmp"));
+    p.auswertung = LoadPicture(WordPicture(QStringLiteral("Auswertung.bmp")));
+    p.punktewertung = LoadPicture(WordPicture(QStringLiteral("Punktewertung.bmp")));
   }
   if (game) {
     p.eraseGlyph = LoadPicture(QStringLiteral("EraseButton.bmp"));
@@ -109,9 +110,9 @@ Pictures ReadAll(PictureSet set) {
     p.gameIconImage = IconImage(QStringLiteral("PrismIcon.ico"));
   }
   if (editor) {
-    p.zielImage = LoadPicture(QStringLiteral("ZielImage.bmp"));
-    p.startImage = LoadPicture(QStringLiteral("StartImage.bmp"));
-    p.testImage = LoadPicture(QStringLiteral("TestImage.bmp"));
+    p.zielImage = LoadPicture(WordPicture(QStringLiteral("ZielImage.bmp")));
+    p.startImage = LoadPicture(WordPicture(QStringLiteral("StartImage.bmp")));
+    p.testImage = LoadPicture(WordPicture(QStringLiteral("TestImage.bmp")));
     p.keyedZielImage = KeyedSprite(p.zielImage);
     p.keyedStartImage = KeyedSprite(p.startImage);
     p.keyedTestImage = KeyedSprite(p.testImage);
@@ -139,7 +140,7 @@ QByteArray AssetBytes(const QString& fileName) {
     return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), static_cast<qsizetype>(resource.size()));
   // No QFile here: the pictures may be read on a thread that Qt knows nothing of.
   QByteArray bytes = resource.isValid() ? resource.uncompressedData() : QByteArray();
-  if (bytes.isEmpty()) throw std::runtime_error("Das Bild " + fileName.toStdString() + " fehlt im Programm.");
+  if (bytes.isEmpty()) throw std::runtime_error(Translate("Pictures", "Das Bild %1 fehlt im Programm.").arg(fileName).toStdString());
   return bytes;
 }
 
@@ -148,12 +149,12 @@ QImage DecodeBackground(QImage::Format format) {
   try {
     bytes = AssetBytes(QStringLiteral("Original.jpg"));
   } catch (const std::runtime_error&) {
-    throw std::runtime_error("Das Hintergrundbild fehlt im Programm.");
+    throw std::runtime_error(Translate("Pictures", "Das Hintergrundbild fehlt im Programm.").toStdString());
   }
   std::string error;
   QImage image = DecodeJpeg(std::as_bytes(std::span(bytes.constData(), static_cast<std::size_t>(bytes.size()))),
                             kBackgroundSize, &error, format);
-  if (image.isNull()) throw std::runtime_error("Das Hintergrundbild ist nicht lesbar: " + error);
+  if (image.isNull()) throw std::runtime_error(Translate("Pictures", "Das Hintergrundbild ist nicht lesbar: %1").arg(QString::fromStdString(error)).toStdString());
   return image;
 }
 
@@ -164,9 +165,13 @@ QImage DecodeBitmap(const QByteArray& bytes) {
   return image.convertToFormat(QImage::Format_RGB32);
 }
 
+QString WordPicture(const QString& fileName) {
+  return ProgramLanguage() == Language::English ? QStringLiteral("en/") + fileName : fileName;
+}
+
 QImage LoadPicture(const QString& fileName) {
   QImage image = DecodeBitmap(AssetBytes(fileName));
-  if (image.isNull()) throw std::runtime_error("Das Bild " + fileName.toStdString() + " ist nicht lesbar.");
+  if (image.isNull()) throw std::runtime_error(Translate("Pictures", "Das Bild %1 ist nicht lesbar.").arg(fileName).toStdString());
   return image;
 }
 

@@ -65,6 +65,10 @@ const QIcon& EditorWindowIcon();
 // the embedded picture cannot be read.
 QImage DecodeBackground(QImage::Format format = QImage::Format_RGB888);
 
+// The file name of a picture of words in the language of this run: the
+// English set has the German names under "en/".
+QString WordPicture(const QString& fileName);
+
 // One embedded bitmap by file name ("Farbe1.bmp"), as Format_RGB32; throws
 // std::runtime_error when it is missing or unreadable.
 QImage LoadPicture(const QString& fileName);

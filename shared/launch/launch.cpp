@@ -11,8 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/translatable.h"
 #include "shared/dialogs/classicfonts.h"
 #include "shared/dialogs/messagebox.h"
+#include "shared/language/language.h"
 #include "shared/launch/commandline.h"
 #include "shared/launch/userfolder.h"
 
@@ -36,8 +38,10 @@ bool DisplayNamed(const std::vector<std::string>& args) {
 }
 
 void PrintNoDisplay() {
-  std::fprintf(stderr, "%s: Keine grafische Anzeige gefunden – das Programm läuft nur in einer Desktop-Sitzung.\n",
-               gCommandName.c_str());
+  std::fprintf(stderr, "%s: %s\n", gCommandName.c_str(),
+               TranslateUtf8("CommandLine",
+                             "Keine grafische Anzeige gefunden – das Programm läuft nur in einer Desktop-Sitzung.")
+                   .c_str());
 }
 
 // Qt reports a display it cannot open with a few lines in English and then
@@ -97,7 +101,8 @@ int EnterUserFolder(const char* shippedDir) {
   std::error_code error;
   if (report.ready) fs::current_path(folder, error);
   if (!report.ready || error) {
-    ShowProblem(report.ready ? "Der Ordner\r" + folder.string() + "\rkann nicht geöffnet werden:\r" + error.message()
+    ShowProblem(report.ready ? Filled(TranslateUtf8("UserFolder", "Der Ordner\r%1\rkann nicht geöffnet werden:\r%2"),
+                                    {folder.string(), error.message()})
                              : report.problem);
     return 1;
   }
@@ -108,6 +113,8 @@ std::optional<int> PrepareStart(int argc, char** argv, const ProgramInfo& progra
   // The system's reasons for failures come in the user's language, as they do
   // once Qt has started.
   std::setlocale(LC_ALL, "");
+  // Chosen once, before anything is printed or the pictures are read ahead.
+  SetProgramLanguage(SystemLanguage());
   const fs::path executable = OwnExecutable(argc > 0 ? argv[0] : "");
   const bool installed = executable.filename() == program.installedName;
   const std::string commandName = argc > 0 ? fs::path(argv[0]).filename().string() : program.installedName;

@@ -4,6 +4,10 @@
 #include <unistd.h>
 
 #include <system_error>
+#include <utility>
+
+#include "core/translatable.h"
+#include "shared/language/language.h"
 
 namespace prism {
 namespace fs = std::filesystem;
@@ -48,8 +52,8 @@ std::error_code CopyIn(const fs::path& from, const fs::path& to, bool replace) {
 
 
 std::string CopyProblem(const std::string& name, const fs::path& folder, const std::error_code& error) {
-  return "Die Datei " + name + " kann nicht in den Ordner\r" + folder.string() + "\rkopiert werden:\r" +
-         error.message();
+  return Filled(TranslateUtf8("UserFolder", "Die Datei %1 kann nicht in den Ordner\r%2\rkopiert werden:\r%3"),
+                {name, folder.string(), error.message()});
 }
 
 }  // namespace
@@ -69,8 +73,9 @@ UserFolderReport PrepareUserFolder(const fs::path& folder, const fs::path& shipp
   fs::create_directories(folder, error);
   if (!error && !fs::is_directory(folder, error)) error = std::make_error_code(std::errc::not_a_directory);
   if (error) {
-    report.problem = "Der Ordner für Ihre Level und Ihre Bestenliste\r" + folder.string() +
-                     "\rkann nicht angelegt werden:\r" + error.message();
+    report.problem = Filled(
+        TranslateUtf8("UserFolder", "Der Ordner für Ihre Level und Ihre Bestenliste\r%1\rkann nicht angelegt werden:\r%2"),
+        {folder.string(), error.message()});
     return report;
   }
 
@@ -82,12 +87,17 @@ UserFolderReport PrepareUserFolder(const fs::path& folder, const fs::path& shipp
     }
   }
 
-  for (const std::string& name : kShippedHelpFiles) {
+  std::vector<std::pair<std::string, bool>> helpFiles;  // name, whether it must be there
+  for (const std::string& name : kShippedHelpFiles) helpFiles.emplace_back(name, true);
+  for (const std::string& name : kShippedTranslatedHelpFiles) helpFiles.emplace_back(name, false);
+  for (const auto& [name, required] : helpFiles) {
     const fs::path installed = shippedDir / name, own = folder / name;
     std::error_code timeError;
     const auto installedTime = fs::last_write_time(installed, timeError);
+    if (timeError && !required) continue;
     if (timeError) {
-      report.warnings.push_back("Die mitgelieferte Hilfe " + installed.string() + " fehlt: " + timeError.message());
+      report.warnings.push_back(Filled(TranslateUtf8("UserFolder", "Die mitgelieferte Hilfe %1 fehlt: %2"),
+                                       {installed.string(), timeError.message()}));
       continue;
     }
     const auto ownTime = fs::last_write_time(own, timeError);

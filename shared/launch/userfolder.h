@@ -16,6 +16,9 @@ std::filesystem::path UserFolderPath(const char* xdgDataHome, const char* home);
 // and then belongs to the user; the help files follow the installed ones.
 inline constexpr const char* kShippedLevelFile = "prism.dat";
 inline const std::vector<std::string> kShippedHelpFiles = {"prism.hlp", "pedit.hlp"};
+// The help in other languages, taken along where installed: without them
+// the programs show the German help.
+inline const std::vector<std::string> kShippedTranslatedHelpFiles = {"prism_en.hlp", "pedit_en.hlp"};
 
 struct UserFolderReport {
   bool ready = false;

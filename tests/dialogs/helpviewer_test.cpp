@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "scoped_language.h"
+
 namespace prism {
 namespace {
 
@@ -90,6 +92,54 @@ TEST(ShippedHelpTest, EditorHelpCoversTheThreeSteps) {
                            "Level speichern", "Neuer Level", "Level laden", "99"}) {
     EXPECT_TRUE(shown.contains(QString::fromUtf8(term))) << term;
   }
+}
+
+TEST_F(HelpViewerTest, EnglishRunsShowTheEnglishTwinWhereItIsInstalled) {
+  Write(QStringLiteral("prism.hlp"), "Spielregeln");
+  EXPECT_EQ(HelpFileFor(QStringLiteral("prism.hlp"), Language::English), QStringLiteral("prism.hlp"));
+  Write(QStringLiteral("prism_en.hlp"), "Rules");
+  EXPECT_EQ(HelpFileFor(QStringLiteral("prism.hlp"), Language::English), QStringLiteral("prism_en.hlp"));
+  EXPECT_EQ(HelpFileFor(QStringLiteral("prism.hlp"), Language::German), QStringLiteral("prism.hlp"));
+  EXPECT_EQ(HelpFileFor(dir.filePath(QStringLiteral("prism.hlp")), Language::English),
+            dir.filePath(QStringLiteral("prism_en.hlp")));
+  testing_support::ScopedLanguage english(Language::English);
+  EXPECT_EQ(ShowHelp(nullptr, QStringLiteral("prism.hlp"), QStringLiteral("Help"))->Browser()->toPlainText(),
+            QStringLiteral("Rules"));
+}
+
+// The English help names the buttons as the English windows caption them,
+// with the keys their underlined letters give.
+TEST(ShippedHelpTest, EnglishGameHelpCoversTheRulesButtonsAndKeys) {
+  testing_support::ScopedLanguage english(Language::English);
+  const QString shown = ShippedHelpText(QStringLiteral("prism.hlp"));
+  EXPECT_FALSE(shown.contains(QStringLiteral("Spielfeld")));
+  for (const char* term : {"board", "rings", "1200", "5 points for every move", "5 points for every second",
+                           "three attempts", "500", "250", "GAME OVER", "High Scores", "Clear", "Keyboard",
+                           "Arrow keys", "Space or Enter", "hint", "solution", "level overview", "Esc"}) {
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(term))) << term;
+  }
+  for (const char* caption : {"&Neues Spiel", "&Bestenliste", "Neuer &Versuch", "&Info", "&Hilfe", "&Ende"}) {
+    const QString translated = Translate("GameWindow", caption);
+    const qsizetype mnemonic = translated.indexOf(QLatin1Char('&'));
+    ASSERT_GE(mnemonic, 0) << caption;
+    EXPECT_TRUE(shown.contains(QString(translated).remove(QLatin1Char('&')))) << translated.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Alt+") + translated.at(mnemonic + 1).toUpper()))
+        << translated.toStdString();
+  }
+}
+
+TEST(ShippedHelpTest, EnglishEditorHelpCoversTheStepsButtonsAndKeys) {
+  testing_support::ScopedLanguage english(Language::English);
+  const QString shown = ShippedHelpText(QStringLiteral("pedit.hlp"));
+  EXPECT_FALSE(shown.contains(QStringLiteral("Zielbild")));
+  for (const char* term : {"goal", "start", "backwards", "GOAL", "START", "TEST MODE", "99", "Keyboard",
+                           "Arrow keys", "Delete or Shift+Space", "Page Up", "check window"}) {
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(term))) << term;
+  }
+  for (const char* caption : {"Neuer Level", "Level laden", "Level speichern", "Zurücksetzen", "Info", "Hilfe"})
+    EXPECT_TRUE(shown.contains(Translate("EditorWindow", caption))) << caption;
+  for (const char* caption : {"Ziel bearbeiten", "Start bearbeiten", "Level testen", "Ende Test"})
+    EXPECT_TRUE(shown.contains(RuleText(caption))) << caption;
 }
 
 }  // namespace

@@ -7,32 +7,37 @@
 #include "shared/dialogs/classicfonts.h"
 #include "shared/dialogs/infobox.h"
 #include "shared/dialogs/loadlevelform.h"
+#include "scoped_language.h"
 #include "text_fit.h"
 
 namespace prism {
 namespace {
 
 using testing_support::ExpectTextsFit;
+using testing_support::ScopedLanguage;
 
-// The texts are measured in the look both programs install at start-up.
-class TextFitTest : public ::testing::Test {
+// The texts are measured in the look both programs install at start-up, in
+// each language they speak.
+class TextFitTest : public ::testing::TestWithParam<Language> {
  protected:
   static void SetUpTestSuite() { InstallClassicLook(); }
+  ScopedLanguage language_{GetParam()};
 };
 
-TEST_F(TextFitTest, LevelDialogPromptFitsWithItsDescenders) {
+TEST_P(TextFitTest, LevelDialogPromptFitsWithItsDescenders) {
   for (const LevelDialogVariant variant : {LevelDialogVariant::Game, LevelDialogVariant::Editor}) {
     TLoadLevelForm form(variant);
     form.SetUpperBound(99);
     form.open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_EQ(form.LevelAnzahl()->text(), QStringLiteral("Bitte Level-Nr. eingeben (1-99)"));
+    EXPECT_EQ(form.LevelAnzahl()->text(), GetParam() == Language::German ? QStringLiteral("Bitte Level-Nr. eingeben (1-99)")
+                                                                          : QStringLiteral("Enter the level number (1-99)"));
     ExpectTextsFit(&form);
     form.reject();
   }
 }
 
-TEST_F(TextFitTest, AboutBoxTextsFitAndCaptionsStopShortOfTheirLinks) {
+TEST_P(TextFitTest, AboutBoxTextsFitAndCaptionsStopShortOfTheirLinks) {
   for (const char* program : {"Prismatika", "Prismatika Editor"}) {
     TInfoBox box(DeployedContact());
     box.SetProgram(QString::fromLatin1(program), QStringLiteral("1.0.2.0"));
@@ -49,6 +54,8 @@ TEST_F(TextFitTest, AboutBoxTextsFitAndCaptionsStopShortOfTheirLinks) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest, testing_support::kBothLanguages, testing_support::LanguageName);
 
 }  // namespace
 }  // namespace prism

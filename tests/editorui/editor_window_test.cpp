@@ -13,6 +13,7 @@
 #include "enter_presses.h"
 #include "on_next_modal.h"
 #include "shared/dialogs/classicfonts.h"
+#include "scoped_language.h"
 #include "text_fit.h"
 #include "shared/graphics/board.h"
 #include "shared/graphics/keyed.h"
@@ -174,6 +175,23 @@ TEST_F(EditorWindowTest, SavingWritesTheFileAndTheCloseQuestionGuardsChanges) {
   EXPECT_EQ(ReadBytes(directory.path() / "prism.dat"), Bytes({edited}));
 }
 
+// The level file is the same bytes whichever language the editor speaks.
+TEST_F(EditorWindowTest, LevelFileIsTheSameWhicheverLanguageWroteIt) {
+  std::vector<std::vector<unsigned char>> written;
+  for (const Language language : {Language::German, Language::English}) {
+    testing_support::ScopedLanguage scoped(language);
+    windows.reset();
+    state = EditorState{};
+    Start({OneLevel(), OneLevel()});
+    Press(40);
+    ClickButton(EditorControl::SaveLevel);
+    written.push_back(ReadBytes(directory.path() / "prism.dat"));
+  }
+  ASSERT_EQ(written[0].size(), 2 * sizeof(LevelRecord));
+  EXPECT_NE(written[0], Bytes({OneLevel(), OneLevel()}));  // the edit was saved
+  EXPECT_EQ(written[1], written[0]);
+}
+
 TEST_F(EditorWindowTest, EscapeAtTheQuestionClosesWithoutSaving) {
   Start({OneLevel()});
   Press(40);
@@ -243,18 +261,23 @@ TEST_F(EditorWindowTest, AboutBoxIsCentredOverTheWindow) {
   EXPECT_EQ(unshown.mainform.InfoBoxPosition() - unshown.mainform.frameGeometry().topLeft(), QPoint(207, 107));
 }
 
-// The texts are measured in the look the editor installs at start-up.
-class EditorTextFitTest : public EditorWindowTest {
+// The texts are measured in the look the editor installs at start-up, in
+// each language it speaks.
+class EditorTextFitTest : public EditorWindowTest, public ::testing::WithParamInterface<Language> {
  protected:
   static void SetUpTestSuite() { InstallClassicLook(); }
+  testing_support::ScopedLanguage language_{GetParam()};
 };
 
-TEST_F(EditorTextFitTest, EveryCaptionAndTheWidestLevelLabelFit) {
+TEST_P(EditorTextFitTest, EveryCaptionAndTheWidestLevelLabelFit) {
   Start({OneLevel()});
   testing_support::ExpectTextsFit(&Mainform());
   Mainform().SetLevelLabel("Level : 99/99");
   Mainform().SetStartZielCaption("Start bearbeiten");
   Mainform().SetLevelTestCaption("Ende Test");
+  testing_support::ExpectTextsFit(&Mainform());
+  Mainform().SetStartZielCaption(kZielBearbeitenCaption);
+  Mainform().SetLevelTestCaption(kLevelTestenCaption);
   testing_support::ExpectTextsFit(&Mainform());
 }
 
@@ -275,6 +298,7 @@ TEST_F(EditorButtonBevelTest, EveryButtonIsBevelledOnItsWholeBoxAndTheDefaultOne
   ASSERT_TRUE(levelForm.OKBtn()->isDefault());
   testing_support::ExpectClassicButtonBevel(levelForm.OKBtn());
 }
+INSTANTIATE_TEST_SUITE_P(Languages, EditorTextFitTest, testing_support::kBothLanguages, testing_support::LanguageName);
 
 }  // namespace
 }  // namespace prism::editor

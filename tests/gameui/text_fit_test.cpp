@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "game_fixture.h"
+#include "scoped_language.h"
 #include "shared/dialogs/classicfonts.h"
 #include "text_fit.h"
 
@@ -45,25 +46,31 @@ std::vector<std::pair<int, int>> InkedWords(const QImage& image, int rows) {
   return words;
 }
 
-// The texts are measured in the look the game installs at start-up.
-class TextFitTest : public GameTest {
+// The texts are measured in the look the game installs at start-up, in
+// each language the game speaks.
+class TextFitTest : public GameTest, public ::testing::WithParamInterface<Language> {
  protected:
   static void SetUpTestSuite() { InstallClassicLook(); }
+  ScopedLanguage language_{GetParam()};
 };
 
-TEST_F(TextFitTest, MainWindowTextsFitInEverySituation) {
+TEST_P(TextFitTest, MainWindowTextsFitInEverySituation) {
   Start({SimpleLevel()});
   ExpectTextsFit(&Mainform());
   Mainform().ShowNextVersuchPanel(kSecondAttemptLostText, kThirdAttemptText);
   ExpectTextsFit(&Mainform());
+  Mainform().ShowNextVersuchPanel(kFirstAttemptLostText, kSecondAttemptText);
+  ExpectTextsFit(&Mainform());
+  Mainform().ShowGameOver(kGameOverText);
+  ExpectTextsFit(&Mainform());
 }
 
-TEST_F(TextFitTest, ResultWindowTextsFit) {
+TEST_P(TextFitTest, ResultWindowTextsFit) {
   Start({SimpleLevel()});
   ExpectTextsFit(&windows->wertform);
 }
 
-TEST_F(TextFitTest, HighScoreListFitsItsWidestEntries) {
+TEST_P(TextFitTest, HighScoreListFitsItsWidestEntries) {
   WriteWidestScores(dir / "PScore.dat");
   Start({SimpleLevel()});
   THighScoreForm& form = windows->highScoreForm;
@@ -81,7 +88,7 @@ TEST_F(TextFitTest, HighScoreListFitsItsWidestEntries) {
 
 // "Level" stands over the level numbers and "Punkte" over the points, both
 // ending where the right-aligned numbers end; "Name" starts over the names.
-TEST_F(TextFitTest, HighScoreHeadlineStandsOverItsColumns) {
+TEST_P(TextFitTest, HighScoreHeadlineStandsOverItsColumns) {
   Start({SimpleLevel()});
   THighScoreForm& form = windows->highScoreForm;
   auto* headline = form.findChild<QLabel*>("Headline");
@@ -99,6 +106,8 @@ TEST_F(TextFitTest, HighScoreHeadlineStandsOverItsColumns) {
   EXPECT_LE(left + words[3].second, pointsEnd);
   EXPECT_GE(left + words[3].second, pointsEnd - 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest, kBothLanguages, LanguageName);
 
 }  // namespace
 }  // namespace prism::testing_support

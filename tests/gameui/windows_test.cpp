@@ -7,6 +7,7 @@
 
 #include "enter_presses.h"
 #include "game_fixture.h"
+#include "scoped_language.h"
 #include "shared/dialogs/helpviewer.h"
 #include "shared/graphics/pictures.h"
 
@@ -79,6 +80,30 @@ TEST_F(WindowsTest, HighScoreEntryEditsTheRowOfItsPlaceAndEnterSavesIt) {
   EXPECT_EQ(name, (std::vector<unsigned char>{10, 'J', 0xF6, 'r', 'g', ' ', 'S', 'o', 'm', 'm', 'e'}));
   EXPECT_EQ(file[112], 7);
   EXPECT_EQ(file[128] | file[129] << 8, 850);
+}
+
+// The list on disk is the same bytes whichever language the player's game speaks.
+TEST_F(WindowsTest, HighScoreFileIsTheSameWhicheverLanguageWroteIt) {
+  std::vector<std::vector<unsigned char>> written;
+  for (const Language language : {Language::German, Language::English}) {
+    ScopedLanguage scoped(language);
+    windows.reset();
+    state = GameState{};
+    WriteScores(dir / "PScore.dat");
+    Start({SimpleLevel()});
+    state.entryThreshold = 850;
+    state.enteringScore = true;
+    state.currentLevel = 7;
+    THighScoreForm& form = windows->highScoreForm;
+    OnNextModal([&](QWidget*) {
+      TypeText(form.NeuerEintrag(), "Jörg Sommerfeld");
+      QTest::keyClick(form.NeuerEintrag(), Qt::Key_Return);
+    });
+    form.ShowModal();
+    written.push_back(ReadAll(dir / "PScore.dat"));
+  }
+  ASSERT_EQ(written[0].size(), 160u);
+  EXPECT_EQ(written[1], written[0]);
 }
 
 // What a window manager does when the player minimises the window and brings it back.

@@ -1,6 +1,8 @@
 // The stored files themselves: formats, depths and headers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QImage>
 #include <set>
 
@@ -76,8 +78,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BitmapCase{"Ring", 40, 40}, BitmapCase{"Klein", 240, 20}, BitmapCase{"Zahlen", 200, 14},
                       BitmapCase{"Auswertung", 180, 135}, BitmapCase{"Punktewertung", 180, 135},
                       BitmapCase{"ZielImage", 85, 16}, BitmapCase{"StartImage", 106, 16},
-                      BitmapCase{"TestImage", 124, 16}),
-    [](const auto& param) { return std::string(param.param.name); });
+                      BitmapCase{"TestImage", 124, 16},
+                      // The English words, chosen with the language, in the same form.
+                      BitmapCase{"en/Auswertung", 180, 135}, BitmapCase{"en/Punktewertung", 180, 135},
+                      BitmapCase{"en/ZielImage", 54, 16}, BitmapCase{"en/StartImage", 62, 16},
+                      BitmapCase{"en/TestImage", 115, 16}),
+    [](const auto& param) {
+      std::string name = param.param.name;
+      std::replace(name.begin(), name.end(), '/', '_');
+      return name;
+    });
 
 TEST(EraseGlyphFile, IsFourBitWithTheStandardPalette) {
   const QByteArray bmp = AssetFile("EraseButton.bmp");

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "asset_support.h"
 #include "shared/graphics/iconimage.h"
@@ -261,31 +264,70 @@ void ExpectPanel(const QImage& panel, std::initializer_list<PanelWord> words) {
   }
 }
 
-TEST(Panels, ScorePanelHasItsFourWordsOnPlainGround) {
-  ExpectPanel(P().auswertung, {{{15, 76, 137}, 11, 23, 8, 49},
-                               {{9, 69, 9}, 39, 52, 8, 77},
-                               {{124, 6, 124}, 67, 80, 7, 66},
-                               {{207, 27, 27}, 109, 122, 7, 69}});
+struct PanelCase {
+  const char* name;
+  const QImage& (*panel)();
+  std::vector<PanelWord> words;
+};
+
+class PanelTest : public ::testing::TestWithParam<PanelCase> {};
+
+TEST_P(PanelTest, HasItsFourWordsOnPlainGround) {
+  const std::vector<PanelWord>& w = GetParam().words;
+  ExpectPanel(GetParam().panel(), {w[0], w[1], w[2], w[3]});
 }
 
-TEST(Panels, ResultPanelHasItsFourWordsOnPlainGround) {
-  ExpectPanel(P().punktewertung, {{{15, 76, 137}, 11, 23, 13, 54},
-                                  {{124, 6, 124}, 47, 59, 13, 72},
-                                  {{5, 64, 5}, 74, 87, 13, 66},
-                                  {{207, 27, 27}, 109, 122, 12, 74}});
+const QImage& EnglishPicture(const char* name) {
+  static std::map<std::string, QImage> pictures;
+  auto [at, added] = pictures.try_emplace(name);
+  if (added) at->second = LoadPicture(QStringLiteral("en/") + QString::fromLatin1(name));
+  return at->second;
 }
+
+// The English words stand where the German ones stand, as tall and in the
+// same colours; only their widths follow the words.
+INSTANTIATE_TEST_SUITE_P(
+    Panels, PanelTest,
+    ::testing::Values(PanelCase{"ScorePanel", []() -> const QImage& { return P().auswertung; },
+                                {{{15, 76, 137}, 11, 23, 8, 49},
+                                 {{9, 69, 9}, 39, 52, 8, 77},
+                                 {{124, 6, 124}, 67, 80, 7, 66},
+                                 {{207, 27, 27}, 109, 122, 7, 69}}},
+                      PanelCase{"ResultPanel", []() -> const QImage& { return P().punktewertung; },
+                                {{{15, 76, 137}, 11, 23, 13, 54},
+                                 {{124, 6, 124}, 47, 59, 13, 72},
+                                 {{5, 64, 5}, 74, 87, 13, 66},
+                                 {{207, 27, 27}, 109, 122, 12, 74}}},
+                      PanelCase{"EnglishScorePanel", []() -> const QImage& { return EnglishPicture("Auswertung.bmp"); },
+                                {{{15, 76, 137}, 11, 23, 8, 49},
+                                 {{9, 69, 9}, 39, 52, 8, 74},
+                                 {{124, 6, 124}, 67, 80, 7, 60},
+                                 {{207, 27, 27}, 109, 122, 7, 54}}},
+                      PanelCase{"EnglishResultPanel", []() -> const QImage& { return EnglishPicture("Punktewertung.bmp"); },
+                                {{{15, 76, 137}, 11, 23, 13, 54},
+                                 {{124, 6, 124}, 47, 59, 13, 66},
+                                 {{5, 64, 5}, 74, 87, 13, 66},
+                                 {{207, 27, 27}, 109, 122, 12, 59}}}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 struct LabelCase {
   const char* name;
   int width;
+  bool english = false;
 };
 
-class ModeLabelTest : public ::testing::TestWithParam<LabelCase> {};
+class ModeLabelTest : public ::testing::TestWithParam<LabelCase> {
+ protected:
+  static const QImage& Label() {
+    if (GetParam().english) return EnglishPicture((std::string(GetParam().name) + ".bmp").c_str());
+    return GetParam().name == std::string("ZielImage")    ? P().zielImage
+           : GetParam().name == std::string("StartImage") ? P().startImage
+                                                          : P().testImage;
+  }
+};
 
 TEST_P(ModeLabelTest, IsLightGreyLetteringOnTheRedKey) {
-  const QImage& label = GetParam().name == std::string("ZielImage")    ? P().zielImage
-                        : GetParam().name == std::string("StartImage") ? P().startImage
-                                                                       : P().testImage;
+  const QImage& label = Label();
   ASSERT_EQ(label.size(), QSize(GetParam().width, 16));
   EXPECT_EQ(KeyColour(label), kRed);
   bool firstRow = false, lastRow = false, firstColumn = false, face = false, edge = false;
@@ -308,9 +350,7 @@ TEST_P(ModeLabelTest, IsLightGreyLetteringOnTheRedKey) {
 // Face grey inside, the darker edge grey on every letter pixel that touches
 // the red ground or the picture's border, and no other grey.
 TEST_P(ModeLabelTest, FaceIsFramedByTheEdgeGrey) {
-  const QImage& label = GetParam().name == std::string("ZielImage")    ? P().zielImage
-                        : GetParam().name == std::string("StartImage") ? P().startImage
-                                                                       : P().testImage;
+  const QImage& label = Label();
   const auto letter = [&label](int x, int y) { return label.rect().contains(x, y) && label.pixel(x, y) != kRed; };
   int faces = 0, letters = 0;
   for (int y = 0; y < label.height(); ++y)
@@ -327,8 +367,11 @@ TEST_P(ModeLabelTest, FaceIsFramedByTheEdgeGrey) {
 
 INSTANTIATE_TEST_SUITE_P(Labels, ModeLabelTest,
                          ::testing::Values(LabelCase{"ZielImage", 85}, LabelCase{"StartImage", 106},
-                                           LabelCase{"TestImage", 124}),
-                         [](const auto& param) { return std::string(param.param.name); });
+                                           LabelCase{"TestImage", 124}, LabelCase{"ZielImage", 54, true},
+                                           LabelCase{"StartImage", 62, true}, LabelCase{"TestImage", 115, true}),
+                         [](const auto& param) {
+                           return std::string(param.param.english ? "English" : "") + param.param.name;
+                         });
 
 TEST(ModeLabels, TestImageKeyIsRedAlthoughItsTopLeftIsGrey) {
   EXPECT_NE(P().testImage.pixel(0, 0), kRed);

@@ -15,7 +15,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 for program in prismatika prismatika-editor; do
   [[ -x $prefix/bin/$program ]] || fail "bin/$program missing or not executable"
 done
-for file in prism.dat prism.hlp pedit.hlp; do
+for file in prism.dat prism.hlp pedit.hlp prism_en.hlp pedit_en.hlp; do
   cmp -s "$source/data/$file" "$prefix/share/prismatika/$file" || fail "share/prismatika/$file differs from data/$file"
 done
 

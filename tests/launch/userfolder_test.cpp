@@ -77,6 +77,23 @@ TEST(UserFolder, ANewerInstallRefreshesTheHelpButNeverTheUsersFiles) {
   EXPECT_EQ(Read(folder / "pedit.hlp"), "v2 pedit.hlp");
 }
 
+// The English help comes along where it is installed and refreshes as the
+// German does; an install without it is no fault.
+TEST(UserFolder, TheEnglishHelpFollowsTheInstalledOneWhereThereIsOne) {
+  TempDir temp;
+  FillShipped(temp / "shipped", "v1", std::chrono::hours(48));
+  const fs::path folder = temp / "prismatika";
+  ASSERT_TRUE(PrepareUserFolder(folder, temp / "shipped").ready);
+  EXPECT_FALSE(fs::exists(folder / "prism_en.hlp"));
+
+  for (const char* name : {"prism_en.hlp", "pedit_en.hlp"}) Write(temp / "shipped" / name, std::string("v2 ") + name);
+  const UserFolderReport report = PrepareUserFolder(folder, temp / "shipped");
+  ASSERT_TRUE(report.ready) << report.problem;
+  EXPECT_TRUE(report.warnings.empty());
+  EXPECT_EQ(Read(folder / "prism_en.hlp"), "v2 prism_en.hlp");
+  EXPECT_EQ(Read(folder / "pedit_en.hlp"), "v2 pedit_en.hlp");
+}
+
 TEST(UserFolder, AnOlderInstallLeavesTheHelpAlone) {
   TempDir temp;
   FillShipped(temp / "shipped", "v1", std::chrono::hours(48));

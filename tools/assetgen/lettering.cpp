@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
+#include <cmath>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -83,20 +84,34 @@ void Ink(QImage& image, const std::vector<double>& coverage, const Rgb& ink) {
     }
 }
 
+// The width that `word` takes when set as tall and as squeezed as `model`
+// is in `modelWidth` pixels.
+int MatchedWidth(const char* font, const char* word, const char* model, int modelWidth) {
+  const double wordWidth = TextPath(font, QString::fromLatin1(word)).boundingRect().width();
+  const double modelNatural = TextPath(font, QString::fromLatin1(model)).boundingRect().width();
+  return static_cast<int>(std::lround(modelWidth * wordWidth / modelNatural));
+}
+
 struct Word {
   const char* text;
   Rgb colour;
   int top, bottom, left, right;  // inclusive pixel rows and columns
+  const char* english;           // the same word in the English set
 };
 
 constexpr QRgb kPanelGround = qRgb(202, 178, 145);
 
-QImage DrawPanel(std::initializer_list<Word> words) {
+QImage DrawPanel(std::initializer_list<Word> words, Wording wording) {
   QImage panel = NewImage(180, 135, kPanelGround);
   for (const Word& word : words) {
-    const QRectF box(word.left, word.top, word.right + 1 - word.left, word.bottom + 1 - word.top);
+    const bool english = wording == Wording::English;
+    const char* text = english ? word.english : word.text;
+    // An English word keeps the German one's left edge, height and letter shapes.
+    const int width = english ? MatchedWidth(kNarrowBoldFont, text, word.text, word.right + 1 - word.left)
+                              : word.right + 1 - word.left;
+    const QRectF box(word.left, word.top, width, word.bottom + 1 - word.top);
     // Inset by a hair so the soft edge stays inside the stated rows and columns.
-    const QPainterPath path = FitInto(TextPath(kNarrowBoldFont, QString::fromLatin1(word.text)),
+    const QPainterPath path = FitInto(TextPath(kNarrowBoldFont, QString::fromLatin1(text)),
                                       box.adjusted(0.15, 0.15, -0.15, -0.15));
     Ink(panel, Coverage(path, panel.width(), panel.height()), word.colour);
   }
@@ -159,22 +174,26 @@ QImage DrawDigitStrip() {
   return strip;
 }
 
-QImage DrawScorePanel() {
+QImage DrawScorePanel(Wording wording) {
   return DrawPanel({
-      {"LEVEL", kBlue, 11, 23, 8, 49},
-      {"VERSUCH", {9, 69, 9}, 39, 52, 8, 77},
-      {"PUNKTE", kPurple, 67, 80, 7, 66},
-      {"GESAMT", kRed, 109, 122, 7, 69},
-  });
+      {"LEVEL", kBlue, 11, 23, 8, 49, "LEVEL"},
+      {"VERSUCH", {9, 69, 9}, 39, 52, 8, 77, "ATTEMPT"},
+      {"PUNKTE", kPurple, 67, 80, 7, 66, "POINTS"},
+      {"GESAMT", kRed, 109, 122, 7, 69, "TOTAL"},
+  }, wording);
 }
 
-QImage DrawResultPanel() {
+QImage DrawResultPanel(Wording wording) {
   return DrawPanel({
-      {"LEVEL", kBlue, 11, 23, 13, 54},
-      {"PUNKTE", kPurple, 47, 59, 13, 72},
-      {"BONUS", {5, 64, 5}, 74, 87, 13, 66},
-      {"GESAMT", kRed, 109, 122, 12, 74},
-  });
+      {"LEVEL", kBlue, 11, 23, 13, 54, "LEVEL"},
+      {"PUNKTE", kPurple, 47, 59, 13, 72, "POINTS"},
+      {"BONUS", {5, 64, 5}, 74, 87, 13, 66, "BONUS"},
+      {"GESAMT", kRed, 109, 122, 12, 74, "TOTAL"},
+  }, wording);
+}
+
+int ModeLabelWidth(const char* word, const char* germanWord, int germanWidth) {
+  return MatchedWidth(kBoldFont, word, germanWord, germanWidth);
 }
 
 QImage DrawModeLabel(const char* word, int width) {

@@ -36,11 +36,19 @@ void WriteAll(const QDir& out) {
   WriteFile(path("Ring.bmp"), EncodeBmp24(DrawRing()));
   WriteFile(path("Klein.bmp"), EncodeBmp24(DrawKlein()));
   WriteFile(path("Zahlen.bmp"), EncodeBmp24(DrawDigitStrip()));
-  WriteFile(path("Auswertung.bmp"), EncodeBmp24(DrawScorePanel()));
-  WriteFile(path("Punktewertung.bmp"), EncodeBmp24(DrawResultPanel()));
+  WriteFile(path("Auswertung.bmp"), EncodeBmp24(DrawScorePanel(Wording::German)));
+  WriteFile(path("Punktewertung.bmp"), EncodeBmp24(DrawResultPanel(Wording::German)));
   WriteFile(path("ZielImage.bmp"), EncodeBmp24(DrawModeLabel("ZIELBILD", 85)));
   WriteFile(path("StartImage.bmp"), EncodeBmp24(DrawModeLabel("STARTBILD", 106)));
   WriteFile(path("TestImage.bmp"), EncodeBmp24(DrawModeLabel("TESTMODUS", 124)));
+  // The English words under the same names, chosen by the programs with the language.
+  out.mkpath(QStringLiteral("en"));
+  WriteFile(path("en/Auswertung.bmp"), EncodeBmp24(DrawScorePanel(Wording::English)));
+  WriteFile(path("en/Punktewertung.bmp"), EncodeBmp24(DrawResultPanel(Wording::English)));
+  WriteFile(path("en/ZielImage.bmp"), EncodeBmp24(DrawModeLabel("GOAL", ModeLabelWidth("GOAL", "ZIELBILD", 85))));
+  WriteFile(path("en/StartImage.bmp"), EncodeBmp24(DrawModeLabel("START", ModeLabelWidth("START", "STARTBILD", 106))));
+  WriteFile(path("en/TestImage.bmp"),
+            EncodeBmp24(DrawModeLabel("TEST MODE", ModeLabelWidth("TEST MODE", "TESTMODUS", 124))));
   WriteFile(path("EraseButton.bmp"), EncodeBmp4(kGlyphWidth, kGlyphHeight, DrawEraseGlyph(), kStandardPalette));
   const IconPicture gameIcon = DrawIcon(false);
   WriteFile(path("PrismIcon.ico"), EncodeIcon(gameIcon, gameIcon));

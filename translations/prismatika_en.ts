@@ -1,0 +1,495 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de_DE">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Keine grafische Anzeige gefunden – das Programm läuft nur in einer Desktop-Sitzung.</source>
+        <translation>No graphical display found – the program runs only in a desktop session.</translation>
+    </message>
+    <message>
+        <source>ein Denkspiel mit Pfeilsteinen auf einem Brett von 9 × 9 Feldern.</source>
+        <translation>a puzzle game with arrow stones on a board of 9 × 9 cells.</translation>
+    </message>
+    <message>
+        <source>der Level-Editor zum Denkspiel Prismatika.</source>
+        <translation>the level editor of the puzzle game Prismatika.</translation>
+    </message>
+    <message>
+        <source>Aufruf: %1 [OPTION]
+</source>
+        <translation>Usage: %1 [OPTION]
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help     diese Hilfe zeigen und beenden
+</source>
+        <translation>  -h, --help     show this help and exit
+</translation>
+    </message>
+    <message>
+        <source>      --version  die Versionsnummer zeigen und beenden
+
+</source>
+        <translation>      --version  show the version number and exit
+
+</translation>
+    </message>
+    <message>
+        <source>Bearbeitet wird die Level-Datei prism.dat im Ordner
+$XDG_DATA_HOME/prismatika, meist ~/.local/share/prismatika. Beim ersten Start
+kommen die mitgelieferten Level und die Hilfe dorthin.
+</source>
+        <translation>The level file prism.dat is edited in the folder
+$XDG_DATA_HOME/prismatika, usually ~/.local/share/prismatika. The first start
+puts the shipped levels and the help there.
+</translation>
+    </message>
+    <message>
+        <source>Die Level (prism.dat) und die Bestenliste (PScore.dat) liegen im Ordner
+$XDG_DATA_HOME/prismatika, meist ~/.local/share/prismatika. Beim ersten Start
+kommen die mitgelieferten Level und die Hilfe dorthin.
+</source>
+        <translation>The levels (prism.dat) and the high scores (PScore.dat) are kept in the folder
+$XDG_DATA_HOME/prismatika, usually ~/.local/share/prismatika. The first start
+puts the shipped levels and the help there.
+</translation>
+    </message>
+    <message>
+        <source>Bearbeitet wird die Level-Datei prism.dat im aktuellen Ordner.
+</source>
+        <translation>The level file prism.dat is edited in the current folder.
+</translation>
+    </message>
+    <message>
+        <source>Die Level (prism.dat) und die Bestenliste (PScore.dat) liegen im aktuellen Ordner.
+</source>
+        <translation>The levels (prism.dat) and the high scores (PScore.dat) are kept in the current folder.
+</translation>
+    </message>
+    <message>
+        <source> (aus %1 %2)</source>
+        <translation> (from %1 %2)</translation>
+    </message>
+    <message>
+        <source>Weitere Hinweise mit »%1 --help«.
+</source>
+        <translation>Try &apos;%1 --help&apos; for more information.
+</translation>
+    </message>
+    <message>
+        <source>Bei der Option »%1« fehlt der Wert.</source>
+        <translation>The option &apos;%1&apos; needs a value.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option »%1«.</source>
+        <translation>Unknown option &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Argument »%1«; das Programm nimmt keine Dateinamen an.</source>
+        <translation>Unexpected argument &apos;%1&apos;; the program takes no file names.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorWindow</name>
+    <message>
+        <source>Neuer Level</source>
+        <translation>New Level</translation>
+    </message>
+    <message>
+        <source>Level laden</source>
+        <translation>Load Level</translation>
+    </message>
+    <message>
+        <source>Level speichern</source>
+        <translation>Save Level</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Prismatika Editor - Hilfe</source>
+        <translation>Prismatika Editor - Help</translation>
+    </message>
+</context>
+<context>
+    <name>GameStart</name>
+    <message>
+        <source>Kann Datei PRISM.DAT nicht finden.<byte value="xd"/><byte value="xd"/>Programm wird beendet.</source>
+        <translation>Cannot find the file PRISM.DAT.<byte value="xd"/><byte value="xd"/>The program will end.</translation>
+    </message>
+    <message>
+        <source>Die Datei prism.dat enthält mehr als 99 Level.<byte value="xd"/>Gespielt werden die ersten 99.</source>
+        <translation>The file prism.dat holds more than 99 levels.<byte value="xd"/>The first 99 are played.</translation>
+    </message>
+    <message>
+        <source>Die Datei prism.dat endet mit einem unvollständigen Level (%1 Byte).<byte value="xd"/>Er wird nicht gespielt.</source>
+        <translation>The file prism.dat ends with an incomplete level (%1 bytes).<byte value="xd"/>It is not played.</translation>
+    </message>
+</context>
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Neues Spiel</source>
+        <translation>&amp;New Game</translation>
+    </message>
+    <message>
+        <source>&amp;Bestenliste</source>
+        <translation>High &amp;Scores</translation>
+    </message>
+    <message>
+        <source>Neuer &amp;Versuch</source>
+        <translation>Next &amp;Attempt</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Ende</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>Prismatika - Hilfe</source>
+        <translation>Prismatika - Help</translation>
+    </message>
+</context>
+<context>
+    <name>HighScoreWindow</name>
+    <message>
+        <source>Bestenliste</source>
+        <translation>High Scores</translation>
+    </message>
+    <message>
+        <source>Platz  Name                         Level  Punkte</source>
+        <translation>Place  Name                         Level  Points</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Neuer Eintrag</source>
+        <translation>New entry</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Bestätigung</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausgabefehler bei Datei &apos;%1&apos;:
+%2</source>
+        <translation>I/O error on file &apos;%1&apos;:
+%2</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>Programm wird beendet.</source>
+        <translation><byte value="xd"/><byte value="xd"/>The program will end.</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Das Bild %1 ist nicht lesbar.</source>
+        <translation>The picture %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Das Symbol %1 ist nicht lesbar.</source>
+        <translation>The icon %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Das Bild %1 fehlt im Programm.</source>
+        <translation>The picture %1 is missing from the program.</translation>
+    </message>
+    <message>
+        <source>Das Hintergrundbild fehlt im Programm.</source>
+        <translation>The background picture is missing from the program.</translation>
+    </message>
+    <message>
+        <source>Das Hintergrundbild ist nicht lesbar: %1</source>
+        <translation>The background picture cannot be read: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ResultWindow</name>
+    <message>
+        <source>Wertung</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolder</name>
+    <message>
+        <source>Der Ordner<byte value="xd"/>%1<byte value="xd"/>kann nicht geöffnet werden:<byte value="xd"/>%2</source>
+        <translation>The folder<byte value="xd"/>%1<byte value="xd"/>cannot be opened:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht in den Ordner<byte value="xd"/>%2<byte value="xd"/>kopiert werden:<byte value="xd"/>%3</source>
+        <translation>The file %1 cannot be copied into the folder<byte value="xd"/>%2<byte value="xd"/>%3</translation>
+    </message>
+    <message>
+        <source>Der Ordner für Ihre Level und Ihre Bestenliste<byte value="xd"/>%1<byte value="xd"/>kann nicht angelegt werden:<byte value="xd"/>%2</source>
+        <translation>The folder for your levels and high scores<byte value="xd"/>%1<byte value="xd"/>cannot be created:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Die mitgelieferte Hilfe %1 fehlt: %2</source>
+        <translation>The shipped help %1 is missing: %2</translation>
+    </message>
+</context>
+<context>
+    <name>prism</name>
+    <message>
+        <source>Kein Speicherplatz mehr auf dem Datenträger.</source>
+        <translation>No space left on the disk.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung.</source>
+        <translation>Permission denied.</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem ist schreibgeschützt.</source>
+        <translation>The file system is read-only.</translation>
+    </message>
+    <message>
+        <source>Es ist ein Verzeichnis.</source>
+        <translation>It is a folder.</translation>
+    </message>
+    <message>
+        <source>Datei oder Verzeichnis nicht gefunden.</source>
+        <translation>No such file or folder.</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausgabefehler des Datenträgers.</source>
+        <translation>Input/output error on the disk.</translation>
+    </message>
+    <message>
+        <source>Der zugeteilte Speicherplatz ist erschöpft.</source>
+        <translation>The disk quota is used up.</translation>
+    </message>
+    <message>
+        <source>Der Dateiname ist zu lang.</source>
+        <translation>The file name is too long.</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>This is not a regular file.</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>GAME OVER</translation>
+    </message>
+    <message>
+        <source>Leider sind Deine Punkte aufge- braucht.</source>
+        <translation>Sorry, your points are used up.</translation>
+    </message>
+    <message>
+        <source>Auf zum Versuch Nummer 2.</source>
+        <translation>On to attempt number 2.</translation>
+    </message>
+    <message>
+        <source>Auch der zweite Versuch war kein Erfolg.</source>
+        <translation>The second attempt failed too.</translation>
+    </message>
+    <message>
+        <source> Auf zum Versuch Nummer 3.</source>
+        <translation> On to attempt number 3.</translation>
+    </message>
+    <message>
+        <source>E/A-Fehler beim Lesen von %1:<byte value="xd"/>%2</source>
+        <translation>I/O error reading %1:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>E/A-Fehler beim Schreiben von %1:<byte value="xd"/>%2</source>
+        <translation>I/O error writing %1:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Die Datei endet nach %1 von %2 Bytes.</source>
+        <translation>The file ends after %1 of %2 bytes.</translation>
+    </message>
+    <message>
+        <source>Bestenliste kann nicht gespeichert werden,<byte value="xd"/>da Programm von CDRom gestartet wurde.</source>
+        <translation>The high scores cannot be saved,<byte value="xd"/>as the program was started from CD-ROM.</translation>
+    </message>
+    <message>
+        <source>Die Datei &apos;prism.dat&apos; enthält mehr als 99 Level und endet mit einem unvollständigen Level.</source>
+        <translation>The file &apos;prism.dat&apos; holds more than 99 levels and ends with an incomplete level.</translation>
+    </message>
+    <message>
+        <source>Die Datei &apos;prism.dat&apos; enthält mehr als 99 Level.</source>
+        <translation>The file &apos;prism.dat&apos; holds more than 99 levels.</translation>
+    </message>
+    <message>
+        <source>Die Datei &apos;prism.dat&apos; endet mit einem unvollständigen Level.</source>
+        <translation>The file &apos;prism.dat&apos; ends with an incomplete level.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern werden nur die ersten %1 vollständigen Level geschrieben.</source>
+        <translation>Saving writes only the first %1 complete levels.</translation>
+    </message>
+    <message>
+        <source>Fehler ! Start- und Zielbild sind gleich.</source>
+        <translation>Error! Start and goal are the same.</translation>
+    </message>
+    <message>
+        <source>Kann Datei &apos;prism.dat&apos; nicht erstellen.</source>
+        <translation>Cannot create the file &apos;prism.dat&apos;.</translation>
+    </message>
+    <message>
+        <source>Fehler ! Startbild ist leer.</source>
+        <translation>Error! The start is empty.</translation>
+    </message>
+    <message>
+        <source>Fehler ! Zielbild ist leer.</source>
+        <translation>Error! The goal is empty.</translation>
+    </message>
+    <message>
+        <source>Der Ordner von &apos;prism.dat&apos; nimmt keine neue Datei an:</source>
+        <translation>The folder of &apos;prism.dat&apos; takes no new file:</translation>
+    </message>
+    <message>
+        <source>Level können nicht bearbeitet oder gespeichert werden.</source>
+        <translation>Levels cannot be edited or saved.</translation>
+    </message>
+    <message>
+        <source>Programm wurde von CDRom gestartet.<byte value="xd"/>Level können nicht bearbeitet oder gespeichert werden.</source>
+        <translation>The program was started from CD-ROM.<byte value="xd"/>Levels cannot be edited or saved.</translation>
+    </message>
+    <message>
+        <source>Level wurde verändert - Speichern ?</source>
+        <translation>The level was changed - save it?</translation>
+    </message>
+    <message>
+        <source>Ziel bearbeiten</source>
+        <translation>Edit Goal</translation>
+    </message>
+    <message>
+        <source>Start bearbeiten</source>
+        <translation>Edit Start</translation>
+    </message>
+    <message>
+        <source>Level testen</source>
+        <translation>Test Level</translation>
+    </message>
+    <message>
+        <source>Ende Test</source>
+        <translation>End Test</translation>
+    </message>
+</context>
+<context>
+    <name>prism::HelpViewer</name>
+    <message>
+        <source>Die Hilfedatei %1 wurde nicht gefunden.</source>
+        <translation>The help file %1 was not found.</translation>
+    </message>
+</context>
+<context>
+    <name>prism::TInfoBox</name>
+    <message>
+        <source>Tel. : </source>
+        <translation>Phone : </translation>
+    </message>
+    <message>
+        <source>EMail :</source>
+        <translation>Email :</translation>
+    </message>
+    <message>
+        <source>Homepage :</source>
+        <translation>Homepage :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version : </source>
+        <translation>Version : </translation>
+    </message>
+    <message>
+        <source> - Info über ...</source>
+        <translation> - About ...</translation>
+    </message>
+</context>
+<context>
+    <name>prism::TLoadLevelForm</name>
+    <message>
+        <source>Startlevel </source>
+        <translation>Start Level</translation>
+    </message>
+    <message>
+        <source>Level bearbeiten</source>
+        <translation>Edit Level</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bitte Level-Nr. eingeben (1-%1)</source>
+        <translation>Enter the level number (1-%1)</translation>
+    </message>
+</context>
+</TS>
