@@ -19,4 +19,4 @@ cd "$root"
 # QT_TRANSLATE_NOOP. No line numbers, so that moving code leaves the file alone.
 "$lupdate" -silent -locations none -no-obsolete -source-language de_DE -target-language en \
   -tr-function-alias translate+=Translate,translate+=TranslateUtf8 \
-  -extensions cpp,h core game editor shared -ts "$catalogue"
+  -I . -extensions cpp,h core game editor shared -ts "$catalogue"

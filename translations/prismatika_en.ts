@@ -436,6 +436,49 @@ puts the shipped levels and the help there.
     </message>
 </context>
 <context>
+    <name>prism::GameRecords</name>
+    <message>
+        <source>Sie ist unvollständig.</source>
+        <translation>It is incomplete.</translation>
+    </message>
+    <message>
+        <source>Sie ist länger, als ihr Inhalt angibt.</source>
+        <translation>It is longer than its contents say.</translation>
+    </message>
+    <message>
+        <source>Sie ist keine Rekorddatei von Prismatika.</source>
+        <translation>It is not a Prismatika records file.</translation>
+    </message>
+    <message>
+        <source>Sie hat die unbekannte Version %1.</source>
+        <translation>It has the unknown version %1.</translation>
+    </message>
+    <message>
+        <source>Ihr Inhalt ist beschädigt.</source>
+        <translation>Its contents are damaged.</translation>
+    </message>
+    <message>
+        <source>Die Rekorddatei %1 kann nicht gelesen werden. %2<byte value="xd"/>Sie wird als %3 aufbewahrt, und die Rekorde beginnen neu.</source>
+        <translation>The records file %1 cannot be read. %2<byte value="xd"/>It is kept as %3, and the records start afresh.</translation>
+    </message>
+    <message>
+        <source>Die Rekorddatei %1 kann nicht gelesen werden. %2<byte value="xd"/>Sie kann nicht umbenannt werden (%3) und bleibt unverändert;<byte value="xd"/>neue Rekorde werden in diesem Spiel nicht gespeichert.</source>
+        <translation>The records file %1 cannot be read. %2<byte value="xd"/>It cannot be renamed (%3) and stays as it is;<byte value="xd"/>new records are not saved in this game.</translation>
+    </message>
+    <message>
+        <source>E/A-Fehler beim Lesen von %1:<byte value="xd"/>%2<byte value="xd"/>Neue Rekorde werden in diesem Spiel nicht gespeichert.</source>
+        <translation>I/O error reading %1:<byte value="xd"/>%2<byte value="xd"/>New records are not saved in this game.</translation>
+    </message>
+    <message>
+        <source>Die Rekorde können nicht in %1 gespeichert werden:<byte value="xd"/>%2<byte value="xd"/>Sie bleiben erhalten, solange das Spiel läuft.</source>
+        <translation>The records cannot be saved in %1:<byte value="xd"/>%2<byte value="xd"/>They are kept while the game runs.</translation>
+    </message>
+    <message>
+        <source>Levelübersicht</source>
+        <translation>Level Overview</translation>
+    </message>
+</context>
+<context>
     <name>prism::HelpViewer</name>
     <message>
         <source>Die Hilfedatei %1 wurde nicht gefunden.</source>
@@ -470,6 +513,77 @@ puts the shipped levels and the help there.
     </message>
 </context>
 <context>
+    <name>prism::TLevelOverview</name>
+    <message>
+        <source>Par %1</source>
+        <translation>Par %1</translation>
+    </message>
+    <message>
+        <source>Par mindestens %1</source>
+        <translation>Par at least %1</translation>
+    </message>
+    <message>
+        <source>unlösbar</source>
+        <translation>unsolvable</translation>
+    </message>
+    <message>
+        <source>Par wird noch berechnet</source>
+        <translation>Par still being worked out</translation>
+    </message>
+    <message>
+        <source>Levelübersicht</source>
+        <translation>Level Overview</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>★ mit Par gelöst   ✓ gelöst   Zeile 2: Züge / Par   Zeile 3: Punkte</source>
+        <translation>★ solved at par   ✓ solved   Line 2: moves / par   Line 3: points</translation>
+    </message>
+    <message>
+        <source>&amp;Spielen</source>
+        <translation>&amp;Play</translation>
+    </message>
+    <message>
+        <source>Neues Spiel ab dem gewählten Level</source>
+        <translation>New game from the chosen level</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Levelübersicht schließen</source>
+        <translation>Close the level overview</translation>
+    </message>
+    <message>
+        <source>Level %1: ungelöst, %2</source>
+        <translation>Level %1: unsolved, %2</translation>
+    </message>
+    <message>
+        <source>mit Par gelöst</source>
+        <translation>solved at par</translation>
+    </message>
+    <message>
+        <source>gelöst</source>
+        <translation>solved</translation>
+    </message>
+    <message>
+        <source>Level %1: %2, %3 Züge, %4, %5 Punkte</source>
+        <translation>Level %1: %2, %3 moves, %4, %5 points</translation>
+    </message>
+    <message>
+        <source>Par wird im Hintergrund berechnet: noch %1 Level.</source>
+        <translation>Par is worked out in the background: %1 levels to go.</translation>
+    </message>
+    <message>
+        <source>Par: die wenigsten Züge, mit denen sich ein Level lösen lässt.</source>
+        <translation>Par: the fewest moves that solve a level.</translation>
+    </message>
+</context>
+<context>
     <name>prism::TLoadLevelForm</name>
     <message>
         <source>Startlevel </source>
@@ -490,6 +604,129 @@ puts the shipped levels and the help there.
     <message>
         <source>Bitte Level-Nr. eingeben (1-%1)</source>
         <translation>Enter the level number (1-%1)</translation>
+    </message>
+</context>
+<context>
+    <name>prism::editor::TCheckForm</name>
+    <message>
+        <source>Prüfen</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Ergebnis der Prüfung</source>
+        <translation>Result of the check</translation>
+    </message>
+    <message>
+        <source>Einzelheiten der Prüfung</source>
+        <translation>Details of the check</translation>
+    </message>
+    <message>
+        <source>1 Zug</source>
+        <translation>1 move</translation>
+    </message>
+    <message>
+        <source>%1 Züge</source>
+        <translation>%1 moves</translation>
+    </message>
+    <message>
+        <source>Start und Ziel enthalten verschiedene Steine.</source>
+        <translation>Start and goal hold different stones.</translation>
+    </message>
+    <message>
+        <source>Start und Ziel lassen verschiedene Felder frei; kein Stein zieht auf ein leeres Feld.</source>
+        <translation>Start and goal leave different cells empty; no stone moves onto an empty cell.</translation>
+    </message>
+    <message>
+        <source>Ein Stein kann kein Zielfeld seiner Farbe erreichen.</source>
+        <translation>A stone can reach no goal cell of its colour.</translation>
+    </message>
+    <message>
+        <source>Kein Stein kann ziehen.</source>
+        <translation>No stone can move.</translation>
+    </message>
+    <message>
+        <source>Keine der %1 erreichbaren Stellungen ist das Ziel.</source>
+        <translation>None of the %1 reachable layouts is the goal.</translation>
+    </message>
+    <message>
+        <source>Keine erreichbare Stellung ist das Ziel.</source>
+        <translation>No reachable layout is the goal.</translation>
+    </message>
+    <message>
+        <source>Keine Zugfolge führt vom Start zum Ziel.</source>
+        <translation>No sequence of moves leads from start to goal.</translation>
+    </message>
+    <message>
+        <source>Kein Ziel</source>
+        <translation>No goal</translation>
+    </message>
+    <message>
+        <source>Das Zielbild ist leer.</source>
+        <translation>The goal is empty.</translation>
+    </message>
+    <message>
+        <source>Kein Start</source>
+        <translation>No start</translation>
+    </message>
+    <message>
+        <source>Das Startbild ist leer. Es entsteht aus dem Ziel, sobald der Start bearbeitet wird.</source>
+        <translation>The start is empty. It is made from the goal as soon as the start is edited.</translation>
+    </message>
+    <message>
+        <source>0 Züge</source>
+        <translation>0 moves</translation>
+    </message>
+    <message>
+        <source>Start und Ziel sind gleich: der Start ist noch nicht verwürfelt.</source>
+        <translation>Start and goal are the same: the start is not scrambled yet.</translation>
+    </message>
+    <message>
+        <source>Suche läuft…</source>
+        <translation>Searching…</translation>
+    </message>
+    <message>
+        <source>Die kürzeste Lösung wird gesucht.</source>
+        <translation>Looking for the shortest solution.</translation>
+    </message>
+    <message>
+        <source>Zwischen %1 und %2 Zügen</source>
+        <translation>Between %1 and %2 moves</translation>
+    </message>
+    <message>
+        <source>Mindestens %1</source>
+        <translation>At least %1</translation>
+    </message>
+    <message>
+        <source>Kürzeste Lösung: %1</source>
+        <translation>Shortest solution: %1</translation>
+    </message>
+    <message>
+        <source>Bewiesen: keine Lösung ist kürzer.</source>
+        <translation>Proven: no solution is shorter.</translation>
+    </message>
+    <message>
+        <source>Unlösbar</source>
+        <translation>Unsolvable</translation>
+    </message>
+    <message>
+        <source>Nicht bewiesen</source>
+        <translation>Not proven</translation>
+    </message>
+    <message>
+        <source>Die Suchzeit ist um. Beste bekannte Lösung: %1; keine Lösung hat weniger als %2.</source>
+        <translation>The search time is up. Best known solution: %1; no solution has fewer than %2.</translation>
+    </message>
+    <message>
+        <source>Die Suchzeit ist um, ohne Lösung. Jede Lösung hätte mindestens %1.</source>
+        <translation>The search time is up, with no solution. Any solution would have at least %1.</translation>
+    </message>
+    <message>
+        <source>Vorführung beenden</source>
+        <translation>Stop Demonstration</translation>
+    </message>
+    <message>
+        <source>Lösung vorführen</source>
+        <translation>Show Solution</translation>
     </message>
 </context>
 </TS>
