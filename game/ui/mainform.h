@@ -6,13 +6,16 @@
 
 #include "game/rules/gameflow.h"
 #include "shared/dialogs/infoboxdlg.h"
+#include "shared/solve/threadsolveservice.h"
 
+class QAction;
 class QLabel;
 class QPushButton;
 
 namespace prism {
 
 class BevelPanel;
+class HintBlink;
 class ImageView;
 class TLoadLevelForm;
 class THighScoreForm;
@@ -50,6 +53,10 @@ class TMainform : public QWidget, public GameView {
   QLabel* GameOverLabel() const { return gameOver_; }
   TInfoBoxDlg& InfoBoxDlg() { return infoBoxDlg_; }
   QTimer& Uhr() { return uhr_; }
+  QAction* HintAction() const { return hintAction_; }
+  QAction* WatchAction() const { return watchAction_; }
+  QLabel* SolverMessageLabel() const { return solverMessage_; }
+  QTimer& WatchTimer() { return watchTimer_; }
 
   // The about box's corner for the window's current place.
   QPoint InfoBoxPosition() const;
@@ -75,6 +82,12 @@ class TMainform : public QWidget, public GameView {
   void ShowResultWindow() override;
   void ShowHighScoreWindow() override;
   void Close() override;
+  void ShowHint(CellIndex stone, CellIndex ring) override;
+  void HideHint() override;
+  void ShowSolverMessage(SolverMessage message, int moves) override;
+  void SolverOffersChanged() override;
+  void StartWatch() override;
+  void StopWatch() override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -82,6 +95,7 @@ class TMainform : public QWidget, public GameView {
  private:
   void BuildBoardPanel();
   void BuildScorePanel();
+  void BuildSolverActions();
   void SpielfeldMouseDown(Qt::MouseButton button, int x, int y);
   void InfoButtonClick();
   void HilfeButtonClick();
@@ -115,6 +129,14 @@ class TMainform : public QWidget, public GameView {
   QPushButton* infoButton_ = nullptr;
   QPushButton* hilfeButton_ = nullptr;
   QPushButton* beenden_ = nullptr;
+
+  // The hint and the demonstration of the solution.
+  ThreadSolveService solveService_;
+  QTimer watchTimer_;
+  HintBlink* hintBlink_ = nullptr;
+  QAction* hintAction_ = nullptr;
+  QAction* watchAction_ = nullptr;
+  QLabel* solverMessage_ = nullptr;
 };
 
 }  // namespace game
