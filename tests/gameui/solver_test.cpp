@@ -8,6 +8,7 @@
 #include "shared/graphics/board.h"
 #include "shared/graphics/pictures.h"
 #include "shared/widgets/imageview.h"
+#include "text_fit.h"
 
 namespace prism::testing_support {
 namespace {
@@ -118,6 +119,18 @@ TEST_F(SolverWindowTest, TheSolutionPlaysAfterTheLostGameAndLeavesTheScores) {
   EXPECT_FALSE(Mainform().GameOverLabel()->isHidden());
   EXPECT_EQ(state.points, points);
   EXPECT_EQ(state.totalScore, total);
+}
+
+TEST_F(SolverWindowTest, EveryMessageFitsItsLine) {
+  Start({TwoMoveLevel()});
+  for (int message = static_cast<int>(SolverMessage::HintSearching);
+       message <= static_cast<int>(SolverMessage::WatchNoSolution); ++message) {
+    for (const int moves : {1, 88}) {
+      Mainform().ShowSolverMessage(static_cast<SolverMessage>(message), moves);
+      ASSERT_FALSE(Mainform().SolverMessageLabel()->text().isEmpty());
+      ExpectLabelTextFits(Mainform().SolverMessageLabel());
+    }
+  }
 }
 
 }  // namespace
