@@ -116,6 +116,8 @@ class GameFlow {
   bool levelLost_ = false;
   bool watching_ = false;
   SolutionPlayback playback_;
+  static constexpr int kGoalSteps = 4;  // steps the reached goal stays in view
+  int goalSteps_ = 0;
   // ---- end of the solver's offers
 
  private:

@@ -148,6 +148,7 @@ void GameFlow::WatchAnswered(const SolveResult& result) {
   // new game loads its level afresh.
   LoadCurrentLevel();
   playback_ = SolutionPlayback(result.solution);
+  goalSteps_ = 0;
   watching_ = true;
   view_.HideGameOver();
   view_.SpielfeldPaint();
@@ -159,9 +160,9 @@ void GameFlow::WatchAnswered(const SolveResult& result) {
 
 void GameFlow::WatchStep() {
   if (!watching_) return;
-  // The goal stays in view for one step before the demonstration ends.
+  // The goal stays in view for a while before the demonstration ends.
   if (playback_.Finished()) {
-    StopWatching();
+    if (++goalSteps_ >= kGoalSteps) StopWatching();
     return;
   }
   const MoveOutcome outcome = playback_.Step(state_.workRecord.start, state_.moveState);

@@ -262,7 +262,7 @@ TEST_F(SolverFlowTest, WatchingAfterTheLostGamePlaysTheSolutionAndScoresNothing)
     reached = reached || state.workRecord.start == state.workRecord.goal;
   }
   EXPECT_TRUE(reached);
-  EXPECT_EQ(steps, 4 + 1 + 1) << "four moves, one ring shown, the goal held for a step";
+  EXPECT_EQ(steps, 4 + 1 + 4) << "four moves, one ring shown, the goal held for four steps";
   EXPECT_FALSE(view.watchRunning);
   EXPECT_EQ(state.points, points);
   EXPECT_EQ(state.totalScore, total);
