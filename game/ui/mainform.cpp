@@ -295,6 +295,8 @@ void TMainform::ShowHint(CellIndex stone, CellIndex ring) { hintBlink_->Start(st
 
 void TMainform::HideHint() { hintBlink_->Stop(); }
 
+bool TMainform::HintBlinking() const { return hintBlink_->Active(); }
+
 void TMainform::ShowSolverMessage(SolverMessage message, int moves) {
   const auto text = [](const char* source) { return QCoreApplication::translate("TMainform", source); };
   const QString count = QString::number(moves);

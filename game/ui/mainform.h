@@ -57,6 +57,7 @@ class TMainform : public QWidget, public GameView {
   QAction* WatchAction() const { return watchAction_; }
   QLabel* SolverMessageLabel() const { return solverMessage_; }
   QTimer& WatchTimer() { return watchTimer_; }
+  bool HintBlinking() const;
 
   // The about box's corner for the window's current place.
   QPoint InfoBoxPosition() const;

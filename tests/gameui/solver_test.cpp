@@ -77,7 +77,7 @@ TEST_F(SolverWindowTest, KeyTAndTheBoardMenuBlinkTheHintOnItsStone) {
     EXPECT_FALSE(Mainform().Uhr().isActive());
     EXPECT_TRUE(Mainform().SolverMessageLabel()->isVisible());
     // The blink ends with the board exactly as it was.
-    QTest::qWait(2500);
+    ASSERT_TRUE(WaitFor([&] { return !Mainform().HintBlinking(); }));
     EXPECT_EQ(Mainform().BoardImage(), board);
   }
 
@@ -85,6 +85,7 @@ TEST_F(SolverWindowTest, KeyTAndTheBoardMenuBlinkTheHintOnItsStone) {
   hint->trigger();
   ASSERT_TRUE(WaitFor([&] { return Mainform().BoardImage() != board; }));
   Click(41);
+  EXPECT_FALSE(Mainform().HintBlinking());
   Layout moved = TwoMoveLevel().start;
   std::swap(moved[41], moved[42]);
   EXPECT_EQ(Mainform().BoardImage(), ExpectedBoard(moved));
