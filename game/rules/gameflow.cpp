@@ -31,6 +31,8 @@ void GameFlow::NewGameAt(std::uint16_t level) {
 }
 
 void GameFlow::StartGame() {
+  DropHint();
+  levelLost_ = false;
   gameOverShown_ = false;
   view_.HideGameOver();
   HidePanel();
@@ -48,6 +50,7 @@ void GameFlow::StartGame() {
 
 void GameFlow::NextChanceClick() {
   if (state_.attempt >= kAttemptsPerLevel) return;
+  DropHint();
   ++state_.attempt;
   SetNextChanceEnabled(state_.attempt != kAttemptsPerLevel);
   SetSpielfeldEnabled(true);
@@ -79,6 +82,7 @@ void GameFlow::UhrTimer() {
       ShowPanel(kSecondAttemptLostText, kThirdAttemptText);
       break;
     default:
+      levelLost_ = true;
       GameOver();
       break;
   }
@@ -86,6 +90,7 @@ void GameFlow::UhrTimer() {
 
 void GameFlow::SpielfeldMouseDown(MouseButton button, int x, int y) {
   if (button != MouseButton::Left || !spielfeldEnabled_ || panelShown_) return;
+  DropHint();
   if (!view_.ClockRunning()) view_.StartClock();
   const std::optional<CellIndex> cell = CellAtPoint(x, y);
   if (!cell) return;
@@ -133,9 +138,16 @@ ScreenPoint GameFlow::InfoBoxPosition() const {
   return InfoBoxCorner(view_.WindowPosition(), view_.WindowSize());
 }
 
-void GameFlow::BeendenClick() { view_.Close(); }
+void GameFlow::BeendenClick() {
+  StopWatching();
+  view_.Close();
+}
 
-void GameFlow::EnterModal() { ++modalDepth_; }
+void GameFlow::EnterModal() {
+  StopWatching();
+  DropHint();
+  ++modalDepth_;
+}
 
 void GameFlow::LeaveModal() {
   if (modalDepth_ > 0) --modalDepth_;
@@ -143,6 +155,7 @@ void GameFlow::LeaveModal() {
     entryPending_ = false;
     EnterHighScore();
   }
+  SolverOffersChanged();
 }
 
 void GameFlow::SetNextChanceEnabled(bool enabled) {
@@ -153,16 +166,20 @@ void GameFlow::SetNextChanceEnabled(bool enabled) {
 void GameFlow::SetSpielfeldEnabled(bool enabled) {
   spielfeldEnabled_ = enabled;
   view_.SetSpielfeldEnabled(enabled);
+  SolverOffersChanged();
 }
 
 void GameFlow::ShowPanel(const char* kommentar, const char* vnummer) {
+  DropHint();
   panelShown_ = true;
   view_.ShowNextVersuchPanel(kommentar, vnummer);
+  SolverOffersChanged();
 }
 
 void GameFlow::HidePanel() {
   panelShown_ = false;
   view_.HideNextVersuchPanel();
+  SolverOffersChanged();
 }
 
 void GameFlow::LoadCurrentLevel() {
@@ -193,6 +210,7 @@ void GameFlow::TakeAnchor() {
 }
 
 void GameFlow::GameOver() {
+  DropHint();
   gameOverShown_ = true;
   view_.ShowGameOver(kGameOverText);
   SetSpielfeldEnabled(false);
@@ -205,6 +223,7 @@ void GameFlow::GameOver() {
     }
   }
   state_.enteringScore = false;
+  SolverOffersChanged();
 }
 
 void GameFlow::EnterHighScore() {

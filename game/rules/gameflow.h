@@ -1,7 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
+#include "core/playback.h"
+#include "core/solveservice.h"
 #include "core/translatable.h"
 #include "game/rules/gameobserver.h"
 #include "game/rules/gamestate.h"
@@ -14,6 +17,8 @@ inline constexpr const char* kFirstAttemptLostText = QT_TRANSLATE_NOOP("prism", 
 inline constexpr const char* kSecondAttemptText = QT_TRANSLATE_NOOP("prism", "Auf zum Versuch Nummer 2.");
 inline constexpr const char* kSecondAttemptLostText = QT_TRANSLATE_NOOP("prism", "Auch der zweite Versuch war kein Erfolg.");
 inline constexpr const char* kThirdAttemptText = QT_TRANSLATE_NOOP("prism", " Auf zum Versuch Nummer 3.");
+
+inline constexpr std::int32_t kHintCost = 50;
 
 // The rules of play: the handlers of the main window that change the game.
 //
@@ -75,6 +80,56 @@ class GameFlow {
   bool HighScoreEntryPending() const { return entryPending_; }
 
   const GameState& State() const { return state_; }
+
+  // ---- The solver's offers (gameflow_solver.cpp).
+  //
+  // A hint names the next click of a shortest solution from the layout on the
+  // board; it costs kHintCost points when it is given and leaves the clock
+  // alone. It is offered wherever a press could move a stone, and any press
+  // on the board drops it, answered or not. With a ring choice pending the
+  // next click must take a ring, so the hint then names the better ring.
+  // After the third attempt at a level is lost, the level's shortest
+  // solution can be watched from its start, one step per WatchStep; that
+  // changes no score, and every button ends it.
+  //
+  // Without a service (SetSolver never called) neither is offered.
+  void SetSolver(SolveService* solver);
+  void HintClick();
+  void WatchSolutionClick();
+  void WatchStep();
+  void StopWatching();
+
+  bool HintAvailable() const;
+  bool HintPending() const { return task_ == SolverTask::Hint || task_ == SolverTask::HintOtherRing; }
+  bool WatchAvailable() const;
+  bool Watching() const { return watching_; }
+
+  // The search budgets: a hint must not keep the player waiting.
+  SolverLimits hintLimits = BudgetOf(std::chrono::seconds(2));
+  SolverLimits watchLimits = BudgetOf(std::chrono::seconds(10));
+
+ private:
+  enum class SolverTask { None, Hint, HintOtherRing, Watch };
+  static SolverLimits BudgetOf(std::chrono::milliseconds time);
+  void RequestHint();
+  void HintAnswered(const SolveResult& result);
+  void GiveHint(const SolveResult& result);
+  void WatchAnswered(const SolveResult& result);
+  void DropHint();
+  void Say(SolverMessage message, int moves = 0);
+  void SolverOffersChanged();
+
+  SolveService* solver_ = nullptr;
+  SolverTask task_ = SolverTask::None;
+  SolveResult firstRing_;  // with a choice pending: the answer after taking ringPlus
+  bool hintShown_ = false;
+  bool messageShown_ = false;
+  bool levelLost_ = false;
+  bool watching_ = false;
+  SolutionPlayback playback_;
+  static constexpr int kGoalSteps = 4;  // steps the reached goal stays in view
+  int goalSteps_ = 0;
+  // ---- end of the solver's offers
 
  private:
   void SetNextChanceEnabled(bool enabled);

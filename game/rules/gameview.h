@@ -9,6 +9,21 @@
 
 namespace prism {
 
+// What the window says about a hint or a demonstration; `moves` in
+// ShowSolverMessage is the length of the solution where one is told.
+enum class SolverMessage {
+  None,
+  HintSearching,
+  HintMoves,        // the hint is the first of `moves` moves, proven the fewest
+  HintNotProven,    // the first of the best `moves` found; shorter may exist
+  HintNoSolution,   // no solution found within the budget
+  Unsolvable,       // the goal cannot be reached from here
+  WatchSearching,
+  WatchMoves,       // playing a proven shortest solution of `moves` moves
+  WatchNotProven,   // playing the best solution found, `moves` moves
+  WatchNoSolution,
+};
+
 // What the game flow needs of the main window. Drawing reads the layouts,
 // the ring cells and nothing else from GameState; numbers come as arguments.
 // Texts are UTF-8.
@@ -47,6 +62,23 @@ class GameView {
   virtual void ShowHighScoreWindow() = 0;
 
   virtual void Close() = 0;
+
+  // ---- The solver's offers: a hint, and watching the solution after a lost
+  // game. A window that offers neither shows nothing, hence the empty defaults.
+
+  // Blinks the stone of the hint's click, then the ring to take (0: none),
+  // and leaves the board as it was.
+  virtual void ShowHint(CellIndex /*stone*/, CellIndex /*ring*/) {}
+  // Ends the blink at once, the board restored.
+  virtual void HideHint() {}
+  // A short line about the hint or the demonstration; SolverMessage::None hides it.
+  virtual void ShowSolverMessage(SolverMessage /*message*/, int /*moves*/) {}
+  // Whether a hint or watching can be asked for may have changed.
+  virtual void SolverOffersChanged() {}
+  // The demonstration's timer: while running it calls GameFlow::WatchStep
+  // every half second.
+  virtual void StartWatch() {}
+  virtual void StopWatch() {}
 };
 
 }  // namespace prism

@@ -7,6 +7,7 @@
 
 #include "game/ui/gamerecords.h"
 #include "game/ui/highscoreform.h"
+#include "game/ui/hintblink.h"
 #include "game/ui/wertform.h"
 #include "shared/dialogs/classicfonts.h"
 #include "shared/dialogs/desktopwindow.h"
@@ -78,6 +79,7 @@ TMainform::TMainform(GameState& state, const Pictures& pictures)
 
   BuildBoardPanel();
   BuildScorePanel();
+  BuildSolverActions();
   setTabOrder(newLevel_, showLevel_);
   setTabOrder(showLevel_, nextChance_);
   setTabOrder(nextChance_, infoButton_);
@@ -152,6 +154,47 @@ void TMainform::BuildScorePanel() {
   auswertung_->move(15, 312);
 }
 
+// Keys and the board's context menu for the hint and the demonstration; both
+// stay out of sight until asked for.
+void TMainform::BuildSolverActions() {
+  const auto text = [](const char* source) { return QCoreApplication::translate("TMainform", source); };
+  hintAction_ = new QAction(text("Tipp"), this);
+  hintAction_->setShortcut(QKeySequence(Qt::Key_T));
+  connect(hintAction_, &QAction::triggered, this, [this] { flow_.HintClick(); });
+  watchAction_ = new QAction(text("Lösung ansehen"), this);
+  watchAction_->setShortcut(QKeySequence(Qt::Key_L));
+  connect(watchAction_, &QAction::triggered, this, [this] { flow_.WatchSolutionClick(); });
+  // The board is disabled once the game is over, and a disabled widget gets
+  // no context menu: its panel offers the same entries then.
+  for (QWidget* owner : {static_cast<QWidget*>(spielfeld_), static_cast<QWidget*>(spielfeldpanel_)}) {
+    owner->setContextMenuPolicy(Qt::ActionsContextMenu);
+    owner->addAction(hintAction_);
+    owner->addAction(watchAction_);
+  }
+  for (QAction* action : {hintAction_, watchAction_}) {
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+  }
+
+  hintBlink_ = new HintBlink(spielfeld_);
+  solverMessage_ = new QLabel(spielfeldpanel_);
+  solverMessage_->setGeometry(50, 412, 360, 40);
+  solverMessage_->setWordWrap(true);
+  solverMessage_->setAlignment(Qt::AlignCenter);
+  solverMessage_->setFont(ClassicFont("MS Sans Serif", 8, FontUnit::Points, true));
+  solverMessage_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  solverMessage_->setAccessibleName(text("Tipp und Lösung"));
+  FillBackground(solverMessage_, kDarkGrey);
+  SetTextColour(solverMessage_, Qt::white);
+  solverMessage_->hide();
+
+  watchTimer_.setInterval(500);
+  connect(&watchTimer_, &QTimer::timeout, this, [this] { flow_.WatchStep(); });
+  // Help is the one button that does not pass through the rules.
+  connect(hilfeButton_, &QPushButton::clicked, this, [this] { flow_.StopWatching(); });
+  flow_.SetSolver(&solveService_);
+}
+
 void TMainform::SetWindows(std::function<TLoadLevelForm&()> levelForm, THighScoreForm* highScoreForm,
                            TWertform* wertform) {
   levelForm_ = std::move(levelForm);
@@ -206,6 +249,7 @@ void TMainform::ShowZiel() {
 }
 
 void TMainform::SpielfeldPaint() {
+  if (hintBlink_) hintBlink_->Forget();
   prism::SpielfeldPaint(spielfeld_->image(), hintergrund_, pictures_, state_.workRecord.start, state_.moveState);
   spielfeld_->update();
 }
@@ -262,6 +306,62 @@ void TMainform::ShowHighScoreWindow() {
 }
 
 void TMainform::Close() { close(); }
+
+void TMainform::ShowHint(CellIndex stone, CellIndex ring) { hintBlink_->Start(stone, ring); }
+
+void TMainform::HideHint() { hintBlink_->Stop(); }
+
+bool TMainform::HintBlinking() const { return hintBlink_->Active(); }
+
+void TMainform::ShowSolverMessage(SolverMessage message, int moves) {
+  const auto text = [](const char* source) { return QCoreApplication::translate("TMainform", source); };
+  const QString count = QString::number(moves);
+  QString line;
+  switch (message) {
+    case SolverMessage::None:
+      solverMessage_->hide();
+      return;
+    case SolverMessage::HintSearching:
+      line = text("Tipp wird gesucht …");
+      break;
+    case SolverMessage::HintMoves:
+      line = moves == 1 ? text("Tipp: nur noch ein Zug bis zum Ziel.") : text("Tipp: noch %1 Züge bis zum Ziel.").arg(count);
+      break;
+    case SolverMessage::HintNotProven:
+      line = text("Tipp nicht bewiesen: der beste gefundene Weg hat %1 Züge.").arg(count);
+      break;
+    case SolverMessage::HintNoSolution:
+      line = text("Tipp nicht bewiesen: in der Zeit wurde kein Weg gefunden.");
+      break;
+    case SolverMessage::Unsolvable:
+      line = text("Von hier aus ist das Ziel nicht zu erreichen.");
+      break;
+    case SolverMessage::WatchSearching:
+      line = text("Lösung wird gesucht …");
+      break;
+    case SolverMessage::WatchMoves:
+      line = text("Die kürzeste Lösung: %1 Züge.").arg(count);
+      break;
+    case SolverMessage::WatchNotProven:
+      line = text("Lösung mit %1 Zügen, nicht bewiesen die kürzeste.").arg(count);
+      break;
+    case SolverMessage::WatchNoSolution:
+      line = text("Lösung nicht bewiesen: in der Zeit wurde keine gefunden.");
+      break;
+  }
+  solverMessage_->setText(line);
+  solverMessage_->show();
+  solverMessage_->raise();
+}
+
+void TMainform::SolverOffersChanged() {
+  if (!hintAction_) return;
+  hintAction_->setEnabled(flow_.HintAvailable());
+  watchAction_->setEnabled(flow_.WatchAvailable());
+}
+
+void TMainform::StartWatch() { watchTimer_.start(); }
+void TMainform::StopWatch() { watchTimer_.stop(); }
 
 }  // namespace game
 }  // namespace prism

@@ -6,7 +6,9 @@
 
 #include "game/rules/gameflow.h"
 #include "shared/dialogs/infoboxdlg.h"
+#include "shared/solve/threadsolveservice.h"
 
+class QAction;
 class QLabel;
 class QPushButton;
 
@@ -14,6 +16,7 @@ namespace prism {
 
 class BevelPanel;
 class GameRecords;
+class HintBlink;
 class ImageView;
 class TLoadLevelForm;
 class THighScoreForm;
@@ -52,6 +55,11 @@ class TMainform : public QWidget, public GameView {
   TInfoBoxDlg& InfoBoxDlg() { return infoBoxDlg_; }
   QTimer& Uhr() { return uhr_; }
   GameRecords& Records() const { return *records_; }
+  QAction* HintAction() const { return hintAction_; }
+  QAction* WatchAction() const { return watchAction_; }
+  QLabel* SolverMessageLabel() const { return solverMessage_; }
+  QTimer& WatchTimer() { return watchTimer_; }
+  bool HintBlinking() const;
 
   // The about box's corner for the window's current place.
   QPoint InfoBoxPosition() const;
@@ -77,6 +85,12 @@ class TMainform : public QWidget, public GameView {
   void ShowResultWindow() override;
   void ShowHighScoreWindow() override;
   void Close() override;
+  void ShowHint(CellIndex stone, CellIndex ring) override;
+  void HideHint() override;
+  void ShowSolverMessage(SolverMessage message, int moves) override;
+  void SolverOffersChanged() override;
+  void StartWatch() override;
+  void StopWatch() override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -84,6 +98,7 @@ class TMainform : public QWidget, public GameView {
  private:
   void BuildBoardPanel();
   void BuildScorePanel();
+  void BuildSolverActions();
   void SpielfeldMouseDown(Qt::MouseButton button, int x, int y);
   void InfoButtonClick();
   void HilfeButtonClick();
@@ -120,6 +135,13 @@ class TMainform : public QWidget, public GameView {
   QPushButton* beenden_ = nullptr;
 
   GameRecords* records_ = nullptr;
+  // The hint and the demonstration of the solution.
+  ThreadSolveService solveService_;
+  QTimer watchTimer_;
+  HintBlink* hintBlink_ = nullptr;
+  QAction* hintAction_ = nullptr;
+  QAction* watchAction_ = nullptr;
+  QLabel* solverMessage_ = nullptr;
 };
 
 }  // namespace game
