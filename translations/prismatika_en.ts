@@ -170,6 +170,58 @@ puts the shipped levels and the help there.
         <source>Prismatika - Hilfe</source>
         <translation>Prismatika - Help</translation>
     </message>
+    <message>
+        <source>Tipp</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Lösung ansehen</source>
+        <translation>Watch Solution</translation>
+    </message>
+    <message>
+        <source>Tipp und Lösung</source>
+        <translation>Hint and solution</translation>
+    </message>
+    <message>
+        <source>Tipp wird gesucht …</source>
+        <translation>Looking for a hint …</translation>
+    </message>
+    <message>
+        <source>Tipp: nur noch ein Zug bis zum Ziel.</source>
+        <translation>Hint: just one move to the goal.</translation>
+    </message>
+    <message>
+        <source>Tipp: noch %1 Züge bis zum Ziel.</source>
+        <translation>Hint: %1 moves to the goal.</translation>
+    </message>
+    <message>
+        <source>Tipp nicht bewiesen: der beste gefundene Weg hat %1 Züge.</source>
+        <translation>Hint not proven: the best way found has %1 moves.</translation>
+    </message>
+    <message>
+        <source>Tipp nicht bewiesen: in der Zeit wurde kein Weg gefunden.</source>
+        <translation>Hint not proven: no way was found in time.</translation>
+    </message>
+    <message>
+        <source>Von hier aus ist das Ziel nicht zu erreichen.</source>
+        <translation>The goal cannot be reached from here.</translation>
+    </message>
+    <message>
+        <source>Lösung wird gesucht …</source>
+        <translation>Looking for the solution …</translation>
+    </message>
+    <message>
+        <source>Die kürzeste Lösung: %1 Züge.</source>
+        <translation>The shortest solution: %1 moves.</translation>
+    </message>
+    <message>
+        <source>Lösung mit %1 Zügen, nicht bewiesen die kürzeste.</source>
+        <translation>A solution of %1 moves, not proven the shortest.</translation>
+    </message>
+    <message>
+        <source>Lösung nicht bewiesen: in der Zeit wurde keine gefunden.</source>
+        <translation>Solution not proven: none was found in time.</translation>
+    </message>
 </context>
 <context>
     <name>HighScoreWindow</name>

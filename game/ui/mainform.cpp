@@ -95,11 +95,20 @@ void TMainform::AddLevelOverview() {
   records_ = new GameRecords(flow_, this);
   auto* overview = new QAction(GameRecords::tr("Levelübersicht"), this);
   overview->setShortcut(Qt::Key_U);
-  overview->setShortcutContext(Qt::WindowShortcut);
   connect(overview, &QAction::triggered, records_, &GameRecords::ShowOverview);
-  addAction(overview);
-  spielfeld_->addAction(overview);
-  spielfeld_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  AddBoardAction(overview);
+}
+
+// A new function's key works anywhere in the window, and the board's context
+// menu offers it. The board is disabled once the game is over, and a disabled
+// widget gets no context menu: its panel offers the same entries then.
+void TMainform::AddBoardAction(QAction* action) {
+  action->setShortcutContext(Qt::WindowShortcut);
+  addAction(action);
+  for (QWidget* owner : {static_cast<QWidget*>(spielfeld_), static_cast<QWidget*>(spielfeldpanel_)}) {
+    owner->setContextMenuPolicy(Qt::ActionsContextMenu);
+    owner->addAction(action);
+  }
 }
 
 void TMainform::BuildBoardPanel() {
@@ -157,24 +166,14 @@ void TMainform::BuildScorePanel() {
 // Keys and the board's context menu for the hint and the demonstration; both
 // stay out of sight until asked for.
 void TMainform::BuildSolverActions() {
-  const auto text = [](const char* source) { return QCoreApplication::translate("TMainform", source); };
-  hintAction_ = new QAction(text("Tipp"), this);
+  hintAction_ = new QAction(Translate("GameWindow", "Tipp"), this);
   hintAction_->setShortcut(QKeySequence(Qt::Key_T));
   connect(hintAction_, &QAction::triggered, this, [this] { flow_.HintClick(); });
-  watchAction_ = new QAction(text("Lösung ansehen"), this);
+  watchAction_ = new QAction(Translate("GameWindow", "Lösung ansehen"), this);
   watchAction_->setShortcut(QKeySequence(Qt::Key_L));
   connect(watchAction_, &QAction::triggered, this, [this] { flow_.WatchSolutionClick(); });
-  // The board is disabled once the game is over, and a disabled widget gets
-  // no context menu: its panel offers the same entries then.
-  for (QWidget* owner : {static_cast<QWidget*>(spielfeld_), static_cast<QWidget*>(spielfeldpanel_)}) {
-    owner->setContextMenuPolicy(Qt::ActionsContextMenu);
-    owner->addAction(hintAction_);
-    owner->addAction(watchAction_);
-  }
-  for (QAction* action : {hintAction_, watchAction_}) {
-    action->setShortcutContext(Qt::WindowShortcut);
-    addAction(action);
-  }
+  AddBoardAction(hintAction_);
+  AddBoardAction(watchAction_);
 
   hintBlink_ = new HintBlink(spielfeld_);
   solverMessage_ = new QLabel(spielfeldpanel_);
@@ -183,7 +182,7 @@ void TMainform::BuildSolverActions() {
   solverMessage_->setAlignment(Qt::AlignCenter);
   solverMessage_->setFont(ClassicFont("MS Sans Serif", 8, FontUnit::Points, true));
   solverMessage_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  solverMessage_->setAccessibleName(text("Tipp und Lösung"));
+  solverMessage_->setAccessibleName(Translate("GameWindow", "Tipp und Lösung"));
   FillBackground(solverMessage_, kDarkGrey);
   SetTextColour(solverMessage_, Qt::white);
   solverMessage_->hide();
@@ -314,7 +313,6 @@ void TMainform::HideHint() { hintBlink_->Stop(); }
 bool TMainform::HintBlinking() const { return hintBlink_->Active(); }
 
 void TMainform::ShowSolverMessage(SolverMessage message, int moves) {
-  const auto text = [](const char* source) { return QCoreApplication::translate("TMainform", source); };
   const QString count = QString::number(moves);
   QString line;
   switch (message) {
@@ -322,31 +320,31 @@ void TMainform::ShowSolverMessage(SolverMessage message, int moves) {
       solverMessage_->hide();
       return;
     case SolverMessage::HintSearching:
-      line = text("Tipp wird gesucht …");
+      line = Translate("GameWindow", "Tipp wird gesucht …");
       break;
     case SolverMessage::HintMoves:
-      line = moves == 1 ? text("Tipp: nur noch ein Zug bis zum Ziel.") : text("Tipp: noch %1 Züge bis zum Ziel.").arg(count);
+      line = moves == 1 ? Translate("GameWindow", "Tipp: nur noch ein Zug bis zum Ziel.") : Translate("GameWindow", "Tipp: noch %1 Züge bis zum Ziel.").arg(count);
       break;
     case SolverMessage::HintNotProven:
-      line = text("Tipp nicht bewiesen: der beste gefundene Weg hat %1 Züge.").arg(count);
+      line = Translate("GameWindow", "Tipp nicht bewiesen: der beste gefundene Weg hat %1 Züge.").arg(count);
       break;
     case SolverMessage::HintNoSolution:
-      line = text("Tipp nicht bewiesen: in der Zeit wurde kein Weg gefunden.");
+      line = Translate("GameWindow", "Tipp nicht bewiesen: in der Zeit wurde kein Weg gefunden.");
       break;
     case SolverMessage::Unsolvable:
-      line = text("Von hier aus ist das Ziel nicht zu erreichen.");
+      line = Translate("GameWindow", "Von hier aus ist das Ziel nicht zu erreichen.");
       break;
     case SolverMessage::WatchSearching:
-      line = text("Lösung wird gesucht …");
+      line = Translate("GameWindow", "Lösung wird gesucht …");
       break;
     case SolverMessage::WatchMoves:
-      line = text("Die kürzeste Lösung: %1 Züge.").arg(count);
+      line = Translate("GameWindow", "Die kürzeste Lösung: %1 Züge.").arg(count);
       break;
     case SolverMessage::WatchNotProven:
-      line = text("Lösung mit %1 Zügen, nicht bewiesen die kürzeste.").arg(count);
+      line = Translate("GameWindow", "Lösung mit %1 Zügen, nicht bewiesen die kürzeste.").arg(count);
       break;
     case SolverMessage::WatchNoSolution:
-      line = text("Lösung nicht bewiesen: in der Zeit wurde keine gefunden.");
+      line = Translate("GameWindow", "Lösung nicht bewiesen: in der Zeit wurde keine gefunden.");
       break;
   }
   solverMessage_->setText(line);

@@ -103,6 +103,7 @@ class TMainform : public QWidget, public GameView {
   void InfoButtonClick();
   void HilfeButtonClick();
   void AddLevelOverview();
+  void AddBoardAction(QAction* action);
 
   const GameState& state_;
   const Pictures& pictures_;
