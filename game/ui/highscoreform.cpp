@@ -1,5 +1,6 @@
 #include "game/ui/highscoreform.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include "shared/dialogs/okglyph.h"
 #include "shared/graphics/pictures.h"
 #include "shared/widgets/bevelpanel.h"
+#include "shared/widgets/keys.h"
 #include "shared/widgets/placement.h"
 
 namespace prism {
@@ -101,6 +103,8 @@ THighScoreForm::THighScoreForm(GameState& state, const Pictures& pictures, bool 
   connect(okButton_, &QPushButton::clicked, this, [this] { rules_.OKButtonClick(); });
 
   EnterPressesFocusedButton(this);
+  AddAltKey(eraseButton_, Qt::Key_L);
+  AddAltKey(okButton_, Qt::Key_O);
   rules_.FormCreate();
 }
 
@@ -116,6 +120,7 @@ QLineEdit* THighScoreForm::EntryField() {
   neuerEintrag_->setFont(listFont);
   neuerEintrag_->setStyleSheet("QLineEdit { background: rgb(192,192,192); padding: 0px; }");
   neuerEintrag_->setTextMargins(0, 0, 0, 0);
+  neuerEintrag_->setAccessibleName(QCoreApplication::translate("prism::THighScoreForm", "Name für die Bestenliste"));
   neuerEintrag_->hide();
   return neuerEintrag_;
 }

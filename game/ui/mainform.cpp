@@ -1,6 +1,7 @@
 #include "game/ui/mainform.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -16,7 +17,9 @@
 #include "shared/graphics/pictures.h"
 #include "shared/launch/programinfo.h"
 #include "shared/widgets/bevelpanel.h"
+#include "shared/widgets/boardview.h"
 #include "shared/widgets/imageview.h"
+#include "shared/widgets/keys.h"
 #include "shared/widgets/placement.h"
 #include "shared/widgets/qtinput.h"
 
@@ -45,6 +48,8 @@ QLabel* MakeLabel(QWidget* parent, QRect geometry, const QColor& colour) {
   SetTextColour(label, colour);
   return label;
 }
+
+QString Tr(const char* text) { return QCoreApplication::translate("prism::game::TMainform", text); }
 
 // The part of the score panel one number is drawn into.
 QRect NumberField(int row) { return {kNumberFieldLeft, row, kNumberFieldWidth, kDigitHeight}; }
@@ -87,9 +92,11 @@ void TMainform::BuildBoardPanel() {
   spielfeldpanel_ = new BevelPanel(this, {kSilver, 1, 1});
   spielfeldpanel_->setGeometry(10, 10, 460, 460);
 
-  spielfeld_ = new ImageView(spielfeldpanel_, QImage(450, 450, QImage::Format_RGB32));
+  spielfeld_ = new BoardView(spielfeldpanel_, QImage(450, 450, QImage::Format_RGB32), state_.moveState,
+                             [this]() -> const Layout& { return state_.workRecord.start; });
   spielfeld_->move(5, 5);
   spielfeld_->setPressHandler([this](Qt::MouseButton button, int x, int y) { SpielfeldMouseDown(button, x, y); });
+  spielfeld_->setInputGate([this] { return flow_.SpielfeldEnabled() && !flow_.NextVersuchPanelShown(); });
 
   gameOver_ = new QLabel("GAME OVER", spielfeldpanel_);
   gameOver_->setGeometry(69, 121, 323, 218);
@@ -107,6 +114,7 @@ void TMainform::BuildBoardPanel() {
   vNummer_ = MakeLabel(nextVersuchPanel_, {7, 48, 205, 17}, QColor(128, 128, 0));
   vNummer_->setText(kSecondAttemptText);
   okButton_ = MakeButton(nextVersuchPanel_, "OK", {72, 72, 75, 25});
+  AddAltKey(okButton_, Qt::Key_O);
   connect(okButton_, &QPushButton::clicked, this, [this] { flow_.OKButtonClick(); });
   nextVersuchPanel_->hide();
 }
@@ -117,6 +125,7 @@ void TMainform::BuildScorePanel() {
 
   ziel_ = new ImageView(panel, MakeEmptyZiel());
   ziel_->move(15, 13);
+  ziel_->setAccessibleName(Tr("Zielbild"));
 
   newLevel_ = MakeButton(panel, "&Neues Spiel", {15, 211, 85, 25});
   showLevel_ = MakeButton(panel, "&Bestenliste", {110, 211, 85, 25});
@@ -133,6 +142,7 @@ void TMainform::BuildScorePanel() {
 
   auswertung_ = new ImageView(panel, LoadPicture(QStringLiteral("Auswertung.bmp")));
   auswertung_->move(15, 312);
+  auswertung_->setAccessibleName(ScoreText());
 }
 
 void TMainform::SetWindows(std::function<TLoadLevelForm&()> levelForm, THighScoreForm* highScoreForm,
@@ -181,27 +191,42 @@ void TMainform::ShowZiffer(std::int32_t number, std::uint16_t row) {
   DrawNumber(auswertung_->image(), zahlen_, kMainPatchTop, number, row);
   // Only the field changed: the clock ticks through here every second.
   auswertung_->update(NumberField(row));
+  // The numbers exist only as pixels; a screen reader reads them from here.
+  const QString text = ScoreText();
+  if (text != auswertung_->accessibleName()) auswertung_->setAccessibleName(text);
+}
+
+QString TMainform::ScoreText() const {
+  return Tr("Level %1, Versuch %2, Punkte %3, Gesamt %4")
+      .arg(state_.currentLevel)
+      .arg(state_.attempt)
+      .arg(state_.points)
+      .arg(state_.totalScore);
 }
 
 void TMainform::ShowZiel() {
   prism::ShowZiel(ziel_->image(), pictures_, state_.workRecord.goal);
   ziel_->update();
+  ziel_->setAccessibleName(Tr("Zielbild"));
 }
 
 void TMainform::SpielfeldPaint() {
   prism::SpielfeldPaint(spielfeld_->image(), hintergrund_, pictures_, state_.workRecord.start, state_.moveState);
   spielfeld_->update();
+  spielfeld_->Describe();
 }
 
 void TMainform::ShowStone(CellIndex cell) {
   prism::ShowStone(spielfeld_->image(), pictures_, state_.workRecord.start, cell);
   spielfeld_->update(CellArea(cell));
+  spielfeld_->Describe();
 }
 
 void TMainform::ShowRing() {
   prism::ShowRing(spielfeld_->image(), pictures_, state_.moveState);
   spielfeld_->update(CellArea(state_.moveState.ringPlus));
   spielfeld_->update(CellArea(state_.moveState.ringMinus));
+  spielfeld_->Describe();
 }
 
 void TMainform::SetNextChanceEnabled(bool enabled) { nextChance_->setEnabled(enabled); }

@@ -13,6 +13,7 @@ class QPushButton;
 namespace prism {
 
 class BevelPanel;
+class BoardView;
 class ImageView;
 class TLoadLevelForm;
 class THighScoreForm;
@@ -36,7 +37,9 @@ class TMainform : public QWidget, public GameView {
   const QImage& BoardImage() const;
   const QImage& ZielImage() const;
   const QImage& AuswertungImage() const;
-  ImageView* Spielfeld() const { return spielfeld_; }
+  BoardView* Spielfeld() const { return spielfeld_; }
+  ImageView* Ziel() const { return ziel_; }
+  ImageView* Auswertung() const { return auswertung_; }
   QPushButton* NextChance() const { return nextChance_; }
   QPushButton* NewLevel() const { return newLevel_; }
   QPushButton* ShowLevel() const { return showLevel_; }
@@ -85,6 +88,7 @@ class TMainform : public QWidget, public GameView {
   void SpielfeldMouseDown(Qt::MouseButton button, int x, int y);
   void InfoButtonClick();
   void HilfeButtonClick();
+  QString ScoreText() const;
 
   const GameState& state_;
   const Pictures& pictures_;
@@ -101,7 +105,7 @@ class TMainform : public QWidget, public GameView {
   TWertform* wertform_ = nullptr;
 
   BevelPanel* spielfeldpanel_ = nullptr;
-  ImageView* spielfeld_ = nullptr;
+  BoardView* spielfeld_ = nullptr;
   QLabel* gameOver_ = nullptr;
   BevelPanel* nextVersuchPanel_ = nullptr;
   QLabel* kommentar_ = nullptr;

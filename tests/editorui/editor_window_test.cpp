@@ -16,7 +16,7 @@
 #include "shared/graphics/board.h"
 #include "shared/graphics/keyed.h"
 #include "shared/graphics/pictures.h"
-#include "shared/widgets/imageview.h"
+#include "shared/widgets/boardview.h"
 #include "temp_dir.h"
 
 namespace prism::editor {
