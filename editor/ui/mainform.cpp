@@ -62,6 +62,14 @@ TMainform::TMainform(EditorState& state, const Pictures& pictures, bool startedF
   BuildBoardPanel();
   BuildSidePanel();
   flow_.FormCreate(startedFromCdRom);
+  // The board comes first in the tab order, but the window opens with the
+  // focus on the first button it can use, as it always has.
+  for (QWidget* next = spielfeld_->nextInFocusChain(); next != spielfeld_; next = next->nextInFocusChain()) {
+    if (qobject_cast<QPushButton*>(next) && next->isEnabled()) {
+      next->setFocus();
+      break;
+    }
+  }
   StartupMilestone("level file read");
 }
 

@@ -86,6 +86,9 @@ TMainform::TMainform(GameState& state, const Pictures& pictures)
   setTabOrder(infoButton_, hilfeButton_);
   setTabOrder(hilfeButton_, beenden_);
   EnterPressesFocusedButton(this);
+  // The board comes first in the tab order, but the window opens with the
+  // focus on the first button, as it always has.
+  newLevel_->setFocus();
 }
 
 void TMainform::BuildBoardPanel() {
@@ -207,7 +210,7 @@ QString TMainform::ScoreText() const {
 void TMainform::ShowZiel() {
   prism::ShowZiel(ziel_->image(), pictures_, state_.workRecord.goal);
   ziel_->update();
-  ziel_->setAccessibleName(Tr("Zielbild"));
+  ziel_->setAccessibleDescription(BoardView::LayoutText(state_.workRecord.goal));
 }
 
 void TMainform::SpielfeldPaint() {
