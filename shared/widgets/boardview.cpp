@@ -154,6 +154,12 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
   ImageView::keyPressEvent(event);
 }
 
+void BoardView::changeEvent(QEvent* event) {
+  // A board the rules have closed (game over) shows no cursor over its end.
+  if (event->type() == QEvent::EnabledChange && !isEnabled()) Repaint(cursor_.Hide());
+  ImageView::changeEvent(event);
+}
+
 void BoardView::mousePressEvent(QMouseEvent* event) {
   Repaint(cursor_.Hide());
   ImageView::mousePressEvent(event);

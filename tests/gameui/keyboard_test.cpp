@@ -208,6 +208,7 @@ TEST_F(KeyboardTest, KeysDoNothingWhileThePanelIsShownOrTheGameIsOver) {
   }
   ASSERT_TRUE(Mainform().Flow().GameOverShown());
   const QImage board = Shown();
+  EXPECT_EQ(board, Mainform().BoardImage()) << "the cursor goes with the game";
   for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Space, Qt::Key_Return}) Key(key);
   EXPECT_EQ(Shown(), board);
   EXPECT_EQ(state.workRecord.start, level.start);
