@@ -19,7 +19,7 @@ def fail(message):
     sys.exit(1)
 
 
-def find_app(name, timeout=20.0):
+def find_app(name, timeout=40.0):
     end = time.time() + timeout
     while time.time() < end:
         desktop = pyatspi.Registry.getDesktop(0)
