@@ -488,6 +488,85 @@ puts the shipped levels and the help there.
     </message>
 </context>
 <context>
+    <name>prism::BoardView</name>
+    <message>
+        <source>Zeile %1, Spalte %2</source>
+        <translation>Row %1, column %2</translation>
+    </message>
+    <message>
+        <source>Spielfeld</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>Stein mit Doppelpfeil nach links und rechts</source>
+        <translation>Stone with a double arrow left and right</translation>
+    </message>
+    <message>
+        <source>Stein mit Doppelpfeil nach oben und unten</source>
+        <translation>Stone with a double arrow up and down</translation>
+    </message>
+    <message>
+        <source>Stein mit Pfeil nach oben</source>
+        <translation>Stone with an arrow up</translation>
+    </message>
+    <message>
+        <source>Stein mit Pfeil nach unten</source>
+        <translation>Stone with an arrow down</translation>
+    </message>
+    <message>
+        <source>Stein mit Pfeil nach links</source>
+        <translation>Stone with an arrow left</translation>
+    </message>
+    <message>
+        <source>Stein mit Pfeil nach rechts</source>
+        <translation>Stone with an arrow right</translation>
+    </message>
+    <message>
+        <source>Stein mit Doppelpfeil nach links oben und rechts unten</source>
+        <translation>Stone with a double arrow up-left and down-right</translation>
+    </message>
+    <message>
+        <source>Stein mit Doppelpfeil nach rechts oben und links unten</source>
+        <translation>Stone with a double arrow up-right and down-left</translation>
+    </message>
+    <message>
+        <source>Stein mit Pfeil nach links oben</source>
+        <translation>Stone with an arrow up-left</translation>
+    </message>
+    <message>
+        <source>Stein mit Pfeil nach rechts unten</source>
+        <translation>Stone with an arrow down-right</translation>
+    </message>
+    <message>
+        <source>Stein mit Pfeil nach rechts oben</source>
+        <translation>Stone with an arrow up-right</translation>
+    </message>
+    <message>
+        <source>Stein mit Pfeil nach links unten</source>
+        <translation>Stone with an arrow down-left</translation>
+    </message>
+    <message>
+        <source>unbeweglicher Stein</source>
+        <translation>immovable stone</translation>
+    </message>
+    <message>
+        <source>, mit Ring</source>
+        <translation>, with a ring</translation>
+    </message>
+    <message>
+        <source>. Wahl offen: %1 oder %2</source>
+        <translation>. Choice open: %1 or %2</translation>
+    </message>
+    <message>
+        <source>Steine: %1. %2</source>
+        <translation>Stones: %1. %2</translation>
+    </message>
+</context>
+<context>
     <name>prism::GameRecords</name>
     <message>
         <source>Sie ist unvollständig.</source>
@@ -535,6 +614,20 @@ puts the shipped levels and the help there.
     <message>
         <source>Die Hilfedatei %1 wurde nicht gefunden.</source>
         <translation>The help file %1 was not found.</translation>
+    </message>
+</context>
+<context>
+    <name>prism::Keys</name>
+    <message>
+        <source>Taste %1</source>
+        <translation>Key %1</translation>
+    </message>
+</context>
+<context>
+    <name>prism::THighScoreForm</name>
+    <message>
+        <source>Name für die Bestenliste</source>
+        <translation>Name for the high scores</translation>
     </message>
 </context>
 <context>
@@ -656,6 +749,17 @@ puts the shipped levels and the help there.
     <message>
         <source>Bitte Level-Nr. eingeben (1-%1)</source>
         <translation>Enter the level number (1-%1)</translation>
+    </message>
+    <message>
+        <source>Level-Nummer</source>
+        <translation>Level number</translation>
+    </message>
+</context>
+<context>
+    <name>prism::TWertform</name>
+    <message>
+        <source>Level %1, Punkte %2, Bonus %3, Gesamt %4</source>
+        <translation>Level %1, points %2, bonus %3, total %4</translation>
     </message>
 </context>
 <context>
@@ -779,6 +883,52 @@ puts the shipped levels and the help there.
     <message>
         <source>Lösung vorführen</source>
         <translation>Show Solution</translation>
+    </message>
+</context>
+<context>
+    <name>prism::editor::TMainform</name>
+    <message>
+        <source>Zielbild</source>
+        <translation>Goal</translation>
+    </message>
+    <message>
+        <source>Farbe %1: %2</source>
+        <translation>Colour %1: %2</translation>
+    </message>
+    <message>
+        <source>, gewählt</source>
+        <translation>, chosen</translation>
+    </message>
+    <message>
+        <source>Gewählte Farbe %1</source>
+        <translation>Chosen colour %1</translation>
+    </message>
+    <message>
+        <source>Zielbild bearbeiten</source>
+        <translation>Editing the goal</translation>
+    </message>
+    <message>
+        <source>Startbild bearbeiten</source>
+        <translation>Editing the start</translation>
+    </message>
+    <message>
+        <source>Level testen</source>
+        <translation>Testing the level</translation>
+    </message>
+    <message>
+        <source>Spielfeld (%1)</source>
+        <translation>Board (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>prism::game::TMainform</name>
+    <message>
+        <source>Zielbild</source>
+        <translation>Goal</translation>
+    </message>
+    <message>
+        <source>Level %1, Versuch %2, Punkte %3, Gesamt %4</source>
+        <translation>Level %1, attempt %2, points %3, total %4</translation>
     </message>
 </context>
 </TS>

@@ -2,9 +2,10 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <algorithm>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "editor/ui/checkform.h"
 #include "shared/dialogs/classicfonts.h"
@@ -20,7 +21,9 @@
 #include "shared/launch/programinfo.h"
 #include "shared/trace/startuptrace.h"
 #include "shared/widgets/bevelpanel.h"
+#include "shared/widgets/boardview.h"
 #include "shared/widgets/imageview.h"
+#include "shared/widgets/keys.h"
 #include "shared/widgets/placement.h"
 #include "shared/widgets/qtinput.h"
 
@@ -61,6 +64,14 @@ TMainform::TMainform(EditorState& state, const Pictures& pictures, bool startedF
   BuildSidePanel();
   flow_.FormCreate(startedFromCdRom);
   InstallCheckKey();
+  // The board comes first in the tab order, but the window opens with the
+  // focus on the first button it can use, as it always has.
+  for (QWidget* next = spielfeld_->nextInFocusChain(); next != spielfeld_; next = next->nextInFocusChain()) {
+    if (qobject_cast<QPushButton*>(next) && next->isEnabled()) {
+      next->setFocus();
+      break;
+    }
+  }
   StartupMilestone("level file read");
 }
 
@@ -81,9 +92,13 @@ void TMainform::InstallCheckKey() {
 void TMainform::BuildBoardPanel() {
   spielfeldpanel_ = new BevelPanel(this, {kSilver, 0, 1});
   spielfeldpanel_->setGeometry(10, 10, 460, 460);
-  spielfeld_ = new ImageView(spielfeldpanel_, QImage(450, 450, QImage::Format_RGB32));
+  spielfeld_ = new BoardView(spielfeldpanel_, QImage(450, 450, QImage::Format_RGB32), state_.moveState,
+                             [this]() -> const Layout& { return state_.ShownLayout(); });
   spielfeld_->move(5, 5);
   spielfeld_->setPressHandler([this](Qt::MouseButton button, int x, int y) { SpielfeldMouseDown(button, x, y); });
+  spielfeld_->setInputGate(
+      [this] { return flow_.Enabled(EditorControl::Spielfeldpanel) && !state_.editingLocked; });
+  spielfeld_->setRightButtonKeys(true);
 }
 
 void TMainform::BuildSidePanel() {
@@ -92,6 +107,7 @@ void TMainform::BuildSidePanel() {
 
   ziel_ = new ImageView(panel, MakeEmptyZiel());
   ziel_->move(15, 13);
+  ziel_->setAccessibleName(QCoreApplication::translate("prism::editor::TMainform", "Zielbild"));
 
   for (StoneKind kind = 1; kind <= kKindCount; ++kind) {
     auto* stone = new ImageView(panel, KeyToAlpha(pictures_.stones[kind]));
@@ -111,6 +127,7 @@ void TMainform::BuildSidePanel() {
     if (button == Qt::LeftButton) flow_.FarbeAuswahlClick(0);
   });
   ring_->raise();
+  NamePalette();
 
   levelNr_ = new QLabel(QString::fromStdString(state_.levelLabel), panel);
   levelNr_->setGeometry(104, 432, 88, 16);
@@ -150,6 +167,51 @@ void TMainform::BuildSidePanel() {
   setTabOrder(Control(EditorControl::LevelTest), infoButton_);
   setTabOrder(infoButton_, hilfeButton_);
   EnterPressesFocusedButton(this);
+
+  // The captions carry no accelerator mark, so the keys come on their own.
+  AddAltKey(Control(EditorControl::NewLevel), Qt::Key_N);
+  AddAltKey(Control(EditorControl::ShowLevel), Qt::Key_L);
+  AddAltKey(Control(EditorControl::SaveLevel), Qt::Key_S);
+  AddAltKey(Control(EditorControl::StartZielButton), Qt::Key_B);
+  AddAltKey(Control(EditorControl::BackButton), Qt::Key_Z);
+  AddAltKey(Control(EditorControl::LevelTest), Qt::Key_T);
+  AddAltKey(infoButton_, Qt::Key_I);
+  AddAltKey(hilfeButton_, Qt::Key_H);
+  AddWindowKeys();
+}
+
+void TMainform::AddWindowKeys() {
+  // The palette: the digit row chooses a kind, as a click on its stone does.
+  static constexpr Qt::Key kPaletteKeys[kKindCount] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4,
+                                                       Qt::Key_5, Qt::Key_6, Qt::Key_7, Qt::Key_8,
+                                                       Qt::Key_9, Qt::Key_0, Qt::Key_ssharp, Qt::Key_acute};
+  for (StoneKind kind = 1; kind <= kKindCount; ++kind) {
+    AddWindowKey(this, QKeySequence(kPaletteKeys[kind - 1]), [this, kind] { flow_.FarbeAuswahlClick(kind); });
+  }
+  AddWindowKey(this, QKeySequence(Qt::Key_PageUp), [this] {
+    if (state_.selectedKind > 1) flow_.FarbeAuswahlClick(static_cast<StoneKind>(state_.selectedKind - 1));
+  });
+  AddWindowKey(this, QKeySequence(Qt::Key_PageDown), [this] {
+    if (state_.selectedKind < kKindCount) flow_.FarbeAuswahlClick(static_cast<StoneKind>(state_.selectedKind + 1));
+  });
+}
+
+void TMainform::NamePalette() {
+  for (StoneKind kind = 1; kind <= kKindCount; ++kind) {
+    QString name = QCoreApplication::translate("prism::editor::TMainform", "Farbe %1: %2").arg(kind).arg(BoardView::KindText(kind));
+    if (kind == state_.selectedKind) name += QCoreApplication::translate("prism::editor::TMainform", ", gewählt");
+    palette_[kind - 1]->setAccessibleName(name);
+  }
+  ring_->setAccessibleName(QCoreApplication::translate("prism::editor::TMainform", "Gewählte Farbe %1").arg(state_.selectedKind));
+}
+
+QString TMainform::ModeText() const {
+  switch (state_.editMode) {
+    case EditMode::Goal: return QCoreApplication::translate("prism::editor::TMainform", "Zielbild bearbeiten");
+    case EditMode::Start: return QCoreApplication::translate("prism::editor::TMainform", "Startbild bearbeiten");
+    case EditMode::Test: break;
+  }
+  return QCoreApplication::translate("prism::editor::TMainform", "Level testen");
 }
 
 QPushButton* TMainform::Control(EditorControl control) const {
@@ -207,22 +269,27 @@ void TMainform::SpielfeldPaint() {
   PaintBoardStones(spielfeld_->image(), hintergrund_, pictures_, state_.ShownLayout());
   DrawKeyed(spielfeld_->image(), kModeLabelCorner.x(), kModeLabelCorner.y(), ModeLabel());
   spielfeld_->update();
+  // The mode label is a picture on the board; the board's name says it.
+  spielfeld_->setTitle(QCoreApplication::translate("prism::editor::TMainform", "Spielfeld (%1)").arg(ModeText()));
 }
 
 void TMainform::ShowStone(CellIndex cell) {
   prism::ShowStone(spielfeld_->image(), pictures_, state_.ShownLayout(), cell);
   spielfeld_->update(CellArea(cell));
+  spielfeld_->Describe();
 }
 
 void TMainform::ShowRing() {
   prism::ShowRing(spielfeld_->image(), pictures_, state_.moveState);
   spielfeld_->update(CellArea(state_.moveState.ringPlus));
   spielfeld_->update(CellArea(state_.moveState.ringMinus));
+  spielfeld_->Describe();
 }
 
 void TMainform::ShowZiel() {
   prism::ShowZiel(ziel_->image(), pictures_, state_.workRecord.goal);
   ziel_->update();
+  ziel_->setAccessibleDescription(BoardView::LayoutText(state_.workRecord.goal));
 }
 
 void TMainform::PaintGoalCell(CellIndex cell, StoneKind kind) {
@@ -233,6 +300,8 @@ void TMainform::PaintGoalCell(CellIndex cell, StoneKind kind) {
            kKleinCellPixels * (kind - 1), 0, kKleinCellPixels, kKleinCellPixels);
   spielfeld_->update(CellArea(cell));
   ziel_->update(ZielCellArea(cell));
+  spielfeld_->Describe();
+  ziel_->setAccessibleDescription(BoardView::LayoutText(state_.workRecord.goal));
 }
 
 void TMainform::ClearGoalCell(CellIndex cell) {
@@ -247,9 +316,14 @@ void TMainform::ClearGoalCell(CellIndex cell) {
   }
   spielfeld_->update(CellArea(cell));
   ziel_->update(ZielCellArea(cell));
+  spielfeld_->Describe();
+  ziel_->setAccessibleDescription(BoardView::LayoutText(state_.workRecord.goal));
 }
 
-void TMainform::MoveSelectionRing(int left, int top) { ring_->move(left, top); }
+void TMainform::MoveSelectionRing(int left, int top) {
+  ring_->move(left, top);
+  NamePalette();
+}
 
 void TMainform::SetControlEnabled(EditorControl control, bool enabled) {
   if (control == EditorControl::Spielfeldpanel) {
@@ -267,7 +341,10 @@ void TMainform::SetLevelTestCaption(const std::string& caption) {
   Control(EditorControl::LevelTest)->setText(RuleText(caption));
 }
 
-void TMainform::SetLevelLabel(const std::string& text) { levelNr_->setText(QString::fromStdString(text)); }
+void TMainform::SetLevelLabel(const std::string& text) {
+  levelNr_->setText(QString::fromStdString(text));
+  levelNr_->setAccessibleName(levelNr_->text());
+}
 
 ScreenPoint TMainform::WindowPosition() const { return ToScreenPoint(frameGeometry().topLeft()); }
 

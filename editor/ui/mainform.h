@@ -14,6 +14,7 @@ class QPushButton;
 namespace prism {
 
 class BevelPanel;
+class BoardView;
 class ImageView;
 class KeyedSprite;
 class TLoadLevelForm;
@@ -38,7 +39,8 @@ class TMainform : public QWidget, public EditorView {
   const QImage& BoardImage() const;
   const QImage& ZielImage() const;
   const QImage& Hintergrund() const { return hintergrund_; }
-  ImageView* Spielfeld() const { return spielfeld_; }
+  BoardView* Spielfeld() const { return spielfeld_; }
+  ImageView* Ziel() const { return ziel_; }
   ImageView* Farbe(StoneKind kind) const { return palette_[kind - 1]; }
   ImageView* Ring() const { return ring_; }
   QLabel* LevelNr() const { return levelNr_; }
@@ -84,6 +86,9 @@ class TMainform : public QWidget, public EditorView {
   void HilfeButtonClick();
   const KeyedSprite& ModeLabel() const;
   void InstallCheckKey();
+  QString ModeText() const;
+  void AddWindowKeys();
+  void NamePalette();
 
   const EditorState& state_;
   const Pictures& pictures_;
@@ -95,7 +100,7 @@ class TMainform : public QWidget, public EditorView {
   bool helpPlaced_ = false;
 
   BevelPanel* spielfeldpanel_ = nullptr;
-  ImageView* spielfeld_ = nullptr;
+  BoardView* spielfeld_ = nullptr;
   ImageView* ziel_ = nullptr;
   std::array<ImageView*, kKindCount> palette_{};
   ImageView* ring_ = nullptr;

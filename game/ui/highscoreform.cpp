@@ -1,5 +1,6 @@
 #include "game/ui/highscoreform.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include "shared/graphics/pictures.h"
 #include "shared/language/language.h"
 #include "shared/widgets/bevelpanel.h"
+#include "shared/widgets/keys.h"
 #include "shared/widgets/placement.h"
 
 namespace prism {
@@ -102,6 +104,8 @@ THighScoreForm::THighScoreForm(GameState& state, const Pictures& pictures, bool 
   connect(okButton_, &QPushButton::clicked, this, [this] { rules_.OKButtonClick(); });
 
   EnterPressesFocusedButton(this);
+  AddAltKey(eraseButton_, Qt::Key_L);
+  AddAltKey(okButton_, Qt::Key_O);
   rules_.FormCreate();
 }
 
@@ -117,6 +121,7 @@ QLineEdit* THighScoreForm::EntryField() {
   neuerEintrag_->setFont(listFont);
   neuerEintrag_->setStyleSheet("QLineEdit { background: rgb(192,192,192); padding: 0px; }");
   neuerEintrag_->setTextMargins(0, 0, 0, 0);
+  neuerEintrag_->setAccessibleName(QCoreApplication::translate("prism::THighScoreForm", "Name für die Bestenliste"));
   neuerEintrag_->hide();
   return neuerEintrag_;
 }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -20,7 +21,9 @@
 #include "shared/language/language.h"
 #include "shared/launch/programinfo.h"
 #include "shared/widgets/bevelpanel.h"
+#include "shared/widgets/boardview.h"
 #include "shared/widgets/imageview.h"
+#include "shared/widgets/keys.h"
 #include "shared/widgets/placement.h"
 #include "shared/widgets/qtinput.h"
 
@@ -86,6 +89,9 @@ TMainform::TMainform(GameState& state, const Pictures& pictures)
   setTabOrder(infoButton_, hilfeButton_);
   setTabOrder(hilfeButton_, beenden_);
   EnterPressesFocusedButton(this);
+  // The board comes first in the tab order, but the window opens with the
+  // focus on the first button, as it always has.
+  newLevel_->setFocus();
   AddLevelOverview();
 }
 
@@ -115,9 +121,11 @@ void TMainform::BuildBoardPanel() {
   spielfeldpanel_ = new BevelPanel(this, {kSilver, 1, 1});
   spielfeldpanel_->setGeometry(10, 10, 460, 460);
 
-  spielfeld_ = new ImageView(spielfeldpanel_, QImage(450, 450, QImage::Format_RGB32));
+  spielfeld_ = new BoardView(spielfeldpanel_, QImage(450, 450, QImage::Format_RGB32), state_.moveState,
+                             [this]() -> const Layout& { return state_.workRecord.start; });
   spielfeld_->move(5, 5);
   spielfeld_->setPressHandler([this](Qt::MouseButton button, int x, int y) { SpielfeldMouseDown(button, x, y); });
+  spielfeld_->setInputGate([this] { return flow_.SpielfeldEnabled() && !flow_.NextVersuchPanelShown(); });
 
   gameOver_ = new QLabel(RuleText(kGameOverText), spielfeldpanel_);
   gameOver_->setGeometry(69, 121, 323, 218);
@@ -135,6 +143,7 @@ void TMainform::BuildBoardPanel() {
   vNummer_ = MakeLabel(nextVersuchPanel_, {7, 48, 205, 17}, QColor(128, 128, 0));
   vNummer_->setText(RuleText(kSecondAttemptText));
   okButton_ = MakeButton(nextVersuchPanel_, Translate("GameWindow", "OK"), {72, 72, 75, 25});
+  AddAltKey(okButton_, Qt::Key_O);
   connect(okButton_, &QPushButton::clicked, this, [this] { flow_.OKButtonClick(); });
   nextVersuchPanel_->hide();
 }
@@ -145,6 +154,7 @@ void TMainform::BuildScorePanel() {
 
   ziel_ = new ImageView(panel, MakeEmptyZiel());
   ziel_->move(15, 13);
+  ziel_->setAccessibleName(QCoreApplication::translate("prism::game::TMainform", "Zielbild"));
 
   newLevel_ = MakeButton(panel, Translate("GameWindow", "&Neues Spiel"), {15, 211, 85, 25});
   showLevel_ = MakeButton(panel, Translate("GameWindow", "&Bestenliste"), {110, 211, 85, 25});
@@ -161,6 +171,7 @@ void TMainform::BuildScorePanel() {
 
   auswertung_ = new ImageView(panel, LoadPicture(WordPicture(QStringLiteral("Auswertung.bmp"))));
   auswertung_->move(15, 312);
+  auswertung_->setAccessibleName(ScoreText());
 }
 
 // Keys and the board's context menu for the hint and the demonstration; both
@@ -240,28 +251,43 @@ void TMainform::ShowZiffer(std::int32_t number, std::uint16_t row) {
   DrawNumber(auswertung_->image(), zahlen_, kMainPatchTop, number, row);
   // Only the field changed: the clock ticks through here every second.
   auswertung_->update(NumberField(row));
+  // The numbers exist only as pixels; a screen reader reads them from here.
+  const QString text = ScoreText();
+  if (text != auswertung_->accessibleName()) auswertung_->setAccessibleName(text);
+}
+
+QString TMainform::ScoreText() const {
+  return QCoreApplication::translate("prism::game::TMainform", "Level %1, Versuch %2, Punkte %3, Gesamt %4")
+      .arg(state_.currentLevel)
+      .arg(state_.attempt)
+      .arg(state_.points)
+      .arg(state_.totalScore);
 }
 
 void TMainform::ShowZiel() {
   prism::ShowZiel(ziel_->image(), pictures_, state_.workRecord.goal);
   ziel_->update();
+  ziel_->setAccessibleDescription(BoardView::LayoutText(state_.workRecord.goal));
 }
 
 void TMainform::SpielfeldPaint() {
   if (hintBlink_) hintBlink_->Forget();
   prism::SpielfeldPaint(spielfeld_->image(), hintergrund_, pictures_, state_.workRecord.start, state_.moveState);
   spielfeld_->update();
+  spielfeld_->Describe();
 }
 
 void TMainform::ShowStone(CellIndex cell) {
   prism::ShowStone(spielfeld_->image(), pictures_, state_.workRecord.start, cell);
   spielfeld_->update(CellArea(cell));
+  spielfeld_->Describe();
 }
 
 void TMainform::ShowRing() {
   prism::ShowRing(spielfeld_->image(), pictures_, state_.moveState);
   spielfeld_->update(CellArea(state_.moveState.ringPlus));
   spielfeld_->update(CellArea(state_.moveState.ringMinus));
+  spielfeld_->Describe();
 }
 
 void TMainform::SetNextChanceEnabled(bool enabled) { nextChance_->setEnabled(enabled); }

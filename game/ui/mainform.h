@@ -17,6 +17,7 @@ namespace prism {
 class BevelPanel;
 class GameRecords;
 class HintBlink;
+class BoardView;
 class ImageView;
 class TLoadLevelForm;
 class THighScoreForm;
@@ -40,7 +41,9 @@ class TMainform : public QWidget, public GameView {
   const QImage& BoardImage() const;
   const QImage& ZielImage() const;
   const QImage& AuswertungImage() const;
-  ImageView* Spielfeld() const { return spielfeld_; }
+  BoardView* Spielfeld() const { return spielfeld_; }
+  ImageView* Ziel() const { return ziel_; }
+  ImageView* Auswertung() const { return auswertung_; }
   QPushButton* NextChance() const { return nextChance_; }
   QPushButton* NewLevel() const { return newLevel_; }
   QPushButton* ShowLevel() const { return showLevel_; }
@@ -104,6 +107,7 @@ class TMainform : public QWidget, public GameView {
   void HilfeButtonClick();
   void AddLevelOverview();
   void AddBoardAction(QAction* action);
+  QString ScoreText() const;
 
   const GameState& state_;
   const Pictures& pictures_;
@@ -120,7 +124,7 @@ class TMainform : public QWidget, public GameView {
   TWertform* wertform_ = nullptr;
 
   BevelPanel* spielfeldpanel_ = nullptr;
-  ImageView* spielfeld_ = nullptr;
+  BoardView* spielfeld_ = nullptr;
   QLabel* gameOver_ = nullptr;
   BevelPanel* nextVersuchPanel_ = nullptr;
   QLabel* kommentar_ = nullptr;

@@ -1,5 +1,6 @@
 #include "game/ui/wertform.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include "shared/dialogs/classicfonts.h"
@@ -10,6 +11,7 @@
 #include "shared/language/language.h"
 #include "shared/widgets/bevelpanel.h"
 #include "shared/widgets/imageview.h"
+#include "shared/widgets/keys.h"
 #include "shared/widgets/placement.h"
 
 namespace prism {
@@ -30,6 +32,7 @@ TWertform::TWertform(GameState& state, const Pictures& pictures, QWidget* parent
   okButton_->setGeometry(68, 168, 75, 25);
   okButton_->setDefault(true);
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+  AddAltKey(okButton_, Qt::Key_O);
   EnterPressesFocusedButton(this);
 }
 
@@ -45,6 +48,17 @@ void TWertform::MoveWindow(std::int32_t left, std::int32_t top) { PlaceFrameAt(t
 void TWertform::ShowPunkte(std::int32_t number, std::uint16_t row) {
   DrawNumber(punktewertung_->image(), zahlen_, kResultPatchTop, number, row);
   punktewertung_->update();
+  shown_[row] = number;
+  const auto at = [this](std::uint16_t line) {
+    const auto found = shown_.find(line);
+    return found == shown_.end() ? 0 : found->second;
+  };
+  punktewertung_->setAccessibleName(
+      QCoreApplication::translate("prism::TWertform", "Level %1, Punkte %2, Bonus %3, Gesamt %4")
+          .arg(at(kResultLevelRow))
+          .arg(at(kResultPointsRow))
+          .arg(at(kResultBonusRow))
+          .arg(at(kResultTotalRow)));
 }
 
 }  // namespace prism

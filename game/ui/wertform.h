@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <map>
 
 #include "game/rules/resultwindow.h"
 
@@ -19,6 +20,7 @@ class TWertform : public QDialog, public ResultView {
 
   const QImage& PunktewertungImage() const;
   QPushButton* OKButton() const { return okButton_; }
+  ImageView* Punktewertung() const { return punktewertung_; }
 
   // ResultView
   void MoveWindow(std::int32_t left, std::int32_t top) override;
@@ -30,6 +32,8 @@ class TWertform : public QDialog, public ResultView {
  private:
   ResultWindowRules rules_;
   QImage zahlen_;
+  // The numbers drawn, by row, told to screen readers as text.
+  std::map<std::uint16_t, std::int32_t> shown_;
   ImageView* punktewertung_ = nullptr;
   QPushButton* okButton_ = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "clicklabel.h"
 #include "desktopwindow.h"
 #include "dialogstyle.h"
+#include "shared/widgets/keys.h"
 #include "okglyph.h"
 
 namespace prism {
@@ -96,6 +97,7 @@ TInfoBox::TInfoBox(const AboutContact& contact, QWidget* parent)
   connect(eMailAdresse_, &ClickLabel::clicked, this, &TInfoBox::EMailAdresseClick);
   connect(homepageadresse_, &ClickLabel::clicked, this, &TInfoBox::HomepageadresseClick);
   EnterPressesFocusedButton(this);
+  AddAltKey(okButton_, Qt::Key_O);
 }
 
 void TInfoBox::SetProgram(const QString& programName, const QString& version) {

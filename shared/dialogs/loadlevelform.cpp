@@ -1,5 +1,6 @@
 #include "loadlevelform.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include "desktopwindow.h"
 #include "dialogstyle.h"
 #include "levelnumber.h"
+#include "shared/widgets/keys.h"
 #include "shared/widgets/placement.h"
 
 namespace prism {
@@ -34,6 +36,7 @@ TLoadLevelForm::TLoadLevelForm(LevelDialogVariant variant, QWidget* parent)
   editLevel_->setObjectName(QStringLiteral("EditLevel"));
   editLevel_->setGeometry(110, 43, 50, 21);
   editLevel_->setMaxLength(game ? 3 : 2);
+  editLevel_->setAccessibleName(QCoreApplication::translate("prism::TLoadLevelForm", "Level-Nummer"));
 
   okBtn_ = new QPushButton(tr("OK"), this);
   okBtn_->setObjectName(QStringLiteral("OKBtn"));
@@ -50,6 +53,8 @@ TLoadLevelForm::TLoadLevelForm(LevelDialogVariant variant, QWidget* parent)
   connect(okBtn_, &QPushButton::clicked, this, &TLoadLevelForm::OKBtnClick);
   connect(cancelBtn_, &QPushButton::clicked, this, &TLoadLevelForm::CancelBtnClick);
   EnterPressesFocusedButton(this);
+  AddAltKey(okBtn_, Qt::Key_O);
+  AddAltKey(cancelBtn_, Qt::Key_A);
 }
 
 std::optional<std::uint16_t> TLoadLevelForm::ChooseLevel(std::uint16_t upperBound) {

@@ -26,4 +26,10 @@ void ImageView::mousePressEvent(QMouseEvent* event) {
   pressHandler_(event->button(), at.x(), at.y());
 }
 
+bool ImageView::Press(Qt::MouseButton button, int x, int y) {
+  if (!pressHandler_) return false;
+  pressHandler_(button, x, y);
+  return true;
+}
+
 }  // namespace prism

@@ -22,6 +22,8 @@ class ImageView : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  // A press from elsewhere than the mouse; false where nobody listens.
+  bool Press(Qt::MouseButton button, int x, int y);
 
  private:
   QImage image_;

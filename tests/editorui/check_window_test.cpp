@@ -14,7 +14,7 @@
 #include "editor/ui/startup.h"
 #include "shared/dialogs/classicfonts.h"
 #include "shared/graphics/pictures.h"
-#include "shared/widgets/imageview.h"
+#include "shared/widgets/boardview.h"
 #include "temp_dir.h"
 #include "text_fit.h"
 

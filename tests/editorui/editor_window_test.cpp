@@ -18,7 +18,7 @@
 #include "shared/graphics/board.h"
 #include "shared/graphics/keyed.h"
 #include "shared/graphics/pictures.h"
-#include "shared/widgets/imageview.h"
+#include "shared/widgets/boardview.h"
 #include "temp_dir.h"
 
 namespace prism::editor {
@@ -259,6 +259,120 @@ TEST_F(EditorWindowTest, AboutBoxIsCentredOverTheWindow) {
   EditorState unshownState;
   EditorWindows unshown(unshownState, LoadPictures(), false);
   EXPECT_EQ(unshown.mainform.InfoBoxPosition() - unshown.mainform.frameGeometry().topLeft(), QPoint(207, 107));
+}
+
+class EditorKeyboardTest : public EditorWindowTest {
+ protected:
+  BoardView* Board() { return Mainform().Spielfeld(); }
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(Board(), key, modifiers);
+  }
+  // Shows the cursor on the middle cell, 41, and focuses the board.
+  void ShowCursor() {
+    Board()->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Up);
+    ASSERT_EQ(Board()->Cursor().Cell(), 41);
+  }
+};
+
+struct RightKeyCase {
+  const char* name;
+  bool goalMode;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+};
+
+TEST_F(EditorKeyboardTest, DeleteAndShiftSpaceDoWhatTheRightButtonDoesInEachMode) {
+  const RightKeyCase cases[] = {
+      {"goal, Delete", true, Qt::Key_Delete, Qt::NoModifier},
+      {"goal, Shift+Space", true, Qt::Key_Space, Qt::ShiftModifier},
+      {"start, Delete", false, Qt::Key_Delete, Qt::NoModifier},
+      {"start, Shift+Space", false, Qt::Key_Space, Qt::ShiftModifier},
+  };
+  for (const RightKeyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    windows.reset();
+    state = EditorState{};
+    Start({OneLevel()});
+    if (c.goalMode) ClickButton(EditorControl::StartZielButton);
+    Press(40, Qt::RightButton);
+    const LevelRecord clicked = state.workRecord;
+    const QImage clickedBoard = Mainform().BoardImage();
+    ASSERT_NE(clicked, OneLevel()) << "the right button changes this level";
+
+    windows.reset();
+    state = EditorState{};
+    Start({OneLevel()});
+    if (c.goalMode) ClickButton(EditorControl::StartZielButton);
+    ShowCursor();
+    Key(Qt::Key_Left);
+    Key(c.key, c.modifiers);
+    EXPECT_EQ(state.workRecord, clicked);
+    EXPECT_EQ(Mainform().BoardImage(), clickedBoard);
+  }
+}
+
+TEST_F(EditorKeyboardTest, SpaceInGoalModePaintsTheKindChosenByItsKey) {
+  Start({OneLevel()});
+  ClickButton(EditorControl::StartZielButton);
+  QTest::keyClick(&Mainform(), Qt::Key_7);
+  EXPECT_EQ(state.selectedKind, 7);
+  EXPECT_EQ(Mainform().Ring()->pos(), QPoint(55, 208));
+  EXPECT_EQ(Mainform().Farbe(7)->accessibleName(),
+            "Farbe 7: Stein mit Doppelpfeil nach links oben und rechts unten, gewählt");
+  ShowCursor();
+  Key(Qt::Key_Up);
+  Key(Qt::Key_Space);
+  EXPECT_EQ(state.workRecord.goal[32], 7);
+  EXPECT_EQ(Board()->accessibleName(),
+            "Spielfeld (Zielbild bearbeiten), Zeile 4, Spalte 5: "
+            "Stein mit Doppelpfeil nach links oben und rechts unten");
+  EXPECT_EQ(Mainform().ZielImage().copy(80, 60, 20, 20), LoadPictures().klein.copy(120, 0, 20, 20));
+}
+
+TEST_F(EditorKeyboardTest, PaletteKeysChooseEachKindAsItsClickWould) {
+  Start({OneLevel()});
+  const Qt::Key keys[kKindCount] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4,      Qt::Key_5,    Qt::Key_6,
+                                    Qt::Key_7, Qt::Key_8, Qt::Key_9, Qt::Key_0, Qt::Key_ssharp, Qt::Key_acute};
+  for (StoneKind kind = kKindCount; kind >= 1; --kind) {
+    QTest::keyClick(&Mainform(), keys[kind - 1]);
+    EXPECT_EQ(state.selectedKind, kind);
+    EXPECT_EQ(Mainform().Ring()->pos(), Mainform().Farbe(kind)->pos()) << int{kind};
+  }
+  QTest::keyClick(&Mainform(), Qt::Key_PageUp);
+  EXPECT_EQ(state.selectedKind, 1) << "Page Up stops at the first kind";
+  for (StoneKind kind = 2; kind <= kKindCount; ++kind) {
+    QTest::keyClick(&Mainform(), Qt::Key_PageDown);
+    EXPECT_EQ(state.selectedKind, kind);
+    EXPECT_EQ(Mainform().Ring()->pos(), Mainform().Farbe(kind)->pos());
+  }
+  QTest::keyClick(&Mainform(), Qt::Key_PageDown);
+  EXPECT_EQ(state.selectedKind, kKindCount) << "Page Down stops at the last kind";
+}
+
+TEST_F(EditorKeyboardTest, KeysDoNothingOnALockedBoard) {
+  WriteBytes(directory.path() / "prism.dat", Bytes({OneLevel()}));
+  OnNextModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
+  windows = std::make_unique<EditorWindows>(state, LoadPictures(PictureSet::Editor), true);
+  Mainform().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Mainform()));
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(state.editingLocked);
+  const LevelRecord before = state.workRecord;
+  const QImage board = Mainform().BoardImage();
+  Board()->setFocus(Qt::TabFocusReason);
+  for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Space, Qt::Key_Return, Qt::Key_Delete}) Key(key);
+  EXPECT_FALSE(Board()->Cursor().Shown());
+  EXPECT_EQ(state.workRecord, before);
+  EXPECT_EQ(Board()->grab().toImage().convertToFormat(QImage::Format_RGB32), board);
+}
+
+TEST_F(EditorKeyboardTest, ButtonsAnswerAltAndTheirLetter) {
+  Start({OneLevel()});
+  QTest::keyClick(&Mainform(), Qt::Key_B, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return state.editMode == EditMode::Goal; }));
+  EXPECT_EQ(Board()->accessibleName().left(33), "Spielfeld (Zielbild bearbeiten), ");
+  EXPECT_EQ(Mainform().Control(EditorControl::StartZielButton)->accessibleDescription(), "Taste Alt+B");
 }
 
 // The texts are measured in the look the editor installs at start-up, in

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "shared/graphics/pictures.h"
-#include "shared/widgets/imageview.h"
+#include "shared/widgets/boardview.h"
 
 namespace prism::testing_support {
 

@@ -8,7 +8,7 @@
 #include "game/rules/recordsbook.h"
 #include "game/ui/leveloverview.h"
 #include "game_fixture.h"
-#include "shared/widgets/imageview.h"
+#include "shared/widgets/boardview.h"
 
 namespace prism::testing_support {
 namespace {

@@ -7,7 +7,7 @@
 #include "game_fixture.h"
 #include "shared/graphics/board.h"
 #include "shared/graphics/pictures.h"
-#include "shared/widgets/imageview.h"
+#include "shared/widgets/boardview.h"
 #include "text_fit.h"
 
 namespace prism::testing_support {

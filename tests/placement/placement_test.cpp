@@ -13,7 +13,7 @@
 #include "editor/ui/startup.h"
 #include "game/ui/startup.h"
 #include "shared/graphics/pictures.h"
-#include "shared/widgets/imageview.h"
+#include "shared/widgets/boardview.h"
 #include "temp_dir.h"
 
 // Found by the test framework next to QPoint, so a failure reads "(392, 228)".
@@ -113,7 +113,7 @@ class BareXPlacementTest : public testing::Test {
 
   void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
   void Press(CellIndex cell) {
-    ImageView* board = game_ ? Game().Spielfeld() : Editor().Spielfeld();
+    BoardView* board = game_ ? Game().Spielfeld() : Editor().Spielfeld();
     QTest::mousePress(board, Qt::LeftButton, Qt::NoModifier, CellCentre(cell));
   }
 

@@ -1,0 +1,173 @@
+#include "boardview.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStringList>
+#include <QPaintEvent>
+
+namespace prism {
+namespace {
+
+QRect CellRect(CellIndex cell) { return {CellLeft(cell), CellTop(cell), kCellPixels, kCellPixels}; }
+
+QString Place(CellIndex cell) {
+  return QCoreApplication::translate("prism::BoardView", "Zeile %1, Spalte %2").arg(RowOf(cell) + 1).arg(ColumnOf(cell) + 1);
+}
+
+// A frame of dark, light and dark lines inside the cell's edge: whatever the
+// stone, ring or background beneath, one of the lines stands out from it.
+void DrawCursorFrame(QPainter& painter, CellIndex cell) {
+  struct Line {
+    int inset;
+    int width;
+    QColor colour;
+  };
+  static const Line kLines[] = {{0, 1, Qt::black}, {1, 2, Qt::white}, {3, 1, Qt::black}};
+  const QRect square = CellRect(cell);
+  for (const Line& line : kLines) {
+    const QRect r = square.adjusted(line.inset, line.inset, -line.inset, -line.inset);
+    painter.fillRect(r.left(), r.top(), r.width(), line.width, line.colour);
+    painter.fillRect(r.left(), r.bottom() - line.width + 1, r.width(), line.width, line.colour);
+    painter.fillRect(r.left(), r.top(), line.width, r.height(), line.colour);
+    painter.fillRect(r.right() - line.width + 1, r.top(), line.width, r.height(), line.colour);
+  }
+}
+
+}  // namespace
+
+BoardView::BoardView(QWidget* parent, QImage image, const MoveState& moves, LayoutSource layout)
+    : ImageView(parent, std::move(image)), moves_(moves), layout_(std::move(layout)) {
+  // Reached by Tab only: a mouse press leaves the focus where it was, so the
+  // mouse player's buttons look as they always did.
+  setFocusPolicy(Qt::TabFocus);
+  setTitle(QCoreApplication::translate("prism::BoardView", "Spielfeld"));
+}
+
+void BoardView::setTitle(const QString& title) {
+  title_ = title;
+  Describe();
+}
+
+QString BoardView::KindText(StoneKind kind) {
+  switch (kind) {
+    case kEmpty: return QCoreApplication::translate("prism::BoardView", "leer");
+    case 1: return QCoreApplication::translate("prism::BoardView", "Stein mit Doppelpfeil nach links und rechts");
+    case 2: return QCoreApplication::translate("prism::BoardView", "Stein mit Doppelpfeil nach oben und unten");
+    case 3: return QCoreApplication::translate("prism::BoardView", "Stein mit Pfeil nach oben");
+    case 4: return QCoreApplication::translate("prism::BoardView", "Stein mit Pfeil nach unten");
+    case 5: return QCoreApplication::translate("prism::BoardView", "Stein mit Pfeil nach links");
+    case 6: return QCoreApplication::translate("prism::BoardView", "Stein mit Pfeil nach rechts");
+    case 7: return QCoreApplication::translate("prism::BoardView", "Stein mit Doppelpfeil nach links oben und rechts unten");
+    case 8: return QCoreApplication::translate("prism::BoardView", "Stein mit Doppelpfeil nach rechts oben und links unten");
+    case 9: return QCoreApplication::translate("prism::BoardView", "Stein mit Pfeil nach links oben");
+    case 10: return QCoreApplication::translate("prism::BoardView", "Stein mit Pfeil nach rechts unten");
+    case 11: return QCoreApplication::translate("prism::BoardView", "Stein mit Pfeil nach rechts oben");
+    case 12: return QCoreApplication::translate("prism::BoardView", "Stein mit Pfeil nach links unten");
+    default: return QCoreApplication::translate("prism::BoardView", "unbeweglicher Stein");
+  }
+}
+
+QString BoardView::CellText(CellIndex cell, const Layout& layout, const MoveState& moves) {
+  QString text = Place(cell) + QStringLiteral(": ") + KindText(layout[cell]);
+  if (moves.ringPlus == 0 && moves.ringMinus == 0) return text;
+  if (cell == moves.ringPlus || cell == moves.ringMinus) text += QCoreApplication::translate("prism::BoardView", ", mit Ring");
+  return text + QCoreApplication::translate("prism::BoardView", ". Wahl offen: %1 oder %2").arg(Place(moves.ringPlus), Place(moves.ringMinus));
+}
+
+QString BoardView::LayoutText(const Layout& layout) {
+  QStringList stones;
+  for (CellIndex cell = 1; cell <= kCellCount; ++cell) {
+    if (layout[cell] != kEmpty) stones << Place(cell) + QStringLiteral(": ") + KindText(layout[cell]);
+  }
+  if (stones.isEmpty()) return QCoreApplication::translate("prism::BoardView", "leer");
+  return QCoreApplication::translate("prism::BoardView", "Steine: %1. %2").arg(stones.size()).arg(stones.join(QStringLiteral("; ")));
+}
+
+void BoardView::Describe() {
+  const QString cellText = layout_ ? CellText(cursor_.Cell(), layout_(), moves_) : QString();
+  const QString name = title_ + QStringLiteral(", ") + cellText;
+  // Each change is an event to the screen reader; the clock's ticks repaint
+  // nothing here, but the rules report unchanged cells often.
+  if (name != accessibleName()) setAccessibleName(name);
+  if (cellText != accessibleDescription()) setAccessibleDescription(cellText);
+}
+
+bool BoardView::InputOpen() const { return isEnabled() && (!inputGate_ || inputGate_()); }
+
+void BoardView::Repaint(const CursorChange& change) {
+  if (change.left != 0) update(CellRect(change.left));
+  if (change.entered != 0) update(CellRect(change.entered));
+}
+
+void BoardView::PressCursorCell(Qt::MouseButton button) {
+  Repaint(cursor_.Show());
+  const CellIndex cell = cursor_.Cell();
+  const ScreenPoint at = CellPressPoint(cell);
+  Press(button, at.left, at.top);
+  Describe();
+}
+
+void BoardView::keyPressEvent(QKeyEvent* event) {
+  if (!InputOpen()) {
+    event->ignore();
+    return;
+  }
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  const auto step = [this](CursorStep direction) {
+    Repaint(cursor_.Step(direction));
+    Describe();
+  };
+  switch (event->key()) {
+    case Qt::Key_Up: step(CursorStep::Up); return;
+    case Qt::Key_Down: step(CursorStep::Down); return;
+    case Qt::Key_Left: step(CursorStep::Left); return;
+    case Qt::Key_Right: step(CursorStep::Right); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (modifiers == Qt::NoModifier) {
+        PressCursorCell(Qt::LeftButton);
+        return;
+      }
+      break;
+    case Qt::Key_Space:
+      if (modifiers == Qt::NoModifier) {
+        PressCursorCell(Qt::LeftButton);
+        return;
+      }
+      if (modifiers == Qt::ShiftModifier && rightButtonKeys_) {
+        PressCursorCell(Qt::RightButton);
+        return;
+      }
+      break;
+    case Qt::Key_Delete:
+      if (modifiers == Qt::NoModifier && rightButtonKeys_) {
+        PressCursorCell(Qt::RightButton);
+        return;
+      }
+      break;
+    default: break;
+  }
+  ImageView::keyPressEvent(event);
+}
+
+void BoardView::changeEvent(QEvent* event) {
+  // A board the rules have closed (game over) shows no cursor over its end.
+  if (event->type() == QEvent::EnabledChange && !isEnabled()) Repaint(cursor_.Hide());
+  ImageView::changeEvent(event);
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+  Repaint(cursor_.Hide());
+  ImageView::mousePressEvent(event);
+}
+
+void BoardView::paintEvent(QPaintEvent* event) {
+  ImageView::paintEvent(event);
+  if (!cursor_.Shown() || !event->rect().intersects(CellRect(cursor_.Cell()))) return;
+  QPainter painter(this);
+  DrawCursorFrame(painter, cursor_.Cell());
+}
+
+}  // namespace prism

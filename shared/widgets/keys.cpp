@@ -1,0 +1,30 @@
+#include "keys.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QShortcut>
+#include <QWidget>
+
+namespace prism {
+
+void AddAltKey(QAbstractButton* button, Qt::Key letter) {
+  const QKeySequence key(QKeyCombination(Qt::AltModifier, letter));
+  // Made on the button, the key is off while the button is hidden or disabled.
+  auto* shortcut = new QShortcut(key, button);
+  shortcut->setContext(Qt::WindowShortcut);
+  QObject::connect(shortcut, &QShortcut::activated, button, [button] { button->animateClick(); });
+  button->setAccessibleDescription(QCoreApplication::translate("prism::Keys", "Taste %1")
+                                       .arg(key.toString(QKeySequence::NativeText)));
+}
+
+QAction* AddWindowKey(QWidget* window, const QKeySequence& key, std::function<void()> handler) {
+  auto* action = new QAction(window);
+  action->setShortcut(key);
+  action->setShortcutContext(Qt::WindowShortcut);
+  QObject::connect(action, &QAction::triggered, window, [handler = std::move(handler)] { handler(); });
+  window->addAction(action);
+  return action;
+}
+
+}  // namespace prism

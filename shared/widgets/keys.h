@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+#include <functional>
+
+class QAbstractButton;
+class QAction;
+class QWidget;
+
+namespace prism {
+
+// Alt + `letter` clicks `button` while its window is active and the button
+// can be clicked, for buttons whose caption carries no accelerator mark;
+// the caption stays as drawn. The key is told to screen readers.
+void AddAltKey(QAbstractButton* button, Qt::Key letter);
+
+// A key of the main window: it works wherever the focus is in `window`
+// (not in the windows it opens). The one place each window adds its keys.
+QAction* AddWindowKey(QWidget* window, const QKeySequence& key, std::function<void()> handler);
+
+}  // namespace prism
