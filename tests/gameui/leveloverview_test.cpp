@@ -129,11 +129,15 @@ TEST_F(LevelOverviewTest, TheBoardsContextMenuOffersTheOverview) {
   Start({OneMoveLevel(1)});
   QWidget* boardWidget = Mainform().Spielfeld();
   EXPECT_EQ(boardWidget->contextMenuPolicy(), Qt::ActionsContextMenu);
-  ASSERT_EQ(boardWidget->actions().size(), 1);
-  QAction* action = boardWidget->actions().first();
-  EXPECT_EQ(action->text(), "Levelübersicht");
+  QAction* action = nullptr;
+  for (QAction* offered : boardWidget->actions()) {
+    if (offered->text() == "Levelübersicht") action = offered;
+  }
+  ASSERT_NE(action, nullptr);
   EXPECT_EQ(action->shortcut(), QKeySequence(Qt::Key_U));
   EXPECT_TRUE(Mainform().actions().contains(action));
+  // The board is disabled at game over; its panel offers the same entries then.
+  EXPECT_TRUE(boardWidget->parentWidget()->actions().contains(action));
 
   bool seen = false;
   OnNextModal([&](QWidget* modal) {
