@@ -549,13 +549,23 @@ class LayoutSet {
   std::vector<StoneKind> bytes_;
 };
 
-Exhaustive SearchExhaustively(const Problem& problem, std::size_t maxLayouts, Budget& budget) {
+// The same for one group of cells (Problem::Groups), the rest of the board
+// left as it is.
+Exhaustive SearchExhaustively(const Problem& problem, const std::vector<CellIndex>& occupied, std::size_t maxLayouts,
+                              Budget& budget) {
   Exhaustive result;
   NodeCounter counter(budget);
-  const auto& occupied = problem.occupied();
   const auto& keys = Keys();
-  std::array<std::size_t, kCellSlots> place{};  // a cell's place among the occupied ones
-  for (std::size_t i = 0; i < occupied.size(); ++i) place[occupied[i]] = i;
+  std::array<std::size_t, kCellSlots> place{};  // a cell's place among the group's
+  std::array<bool, kCellSlots> inGroup{};
+  for (std::size_t i = 0; i < occupied.size(); ++i) {
+    place[occupied[i]] = i;
+    inGroup[occupied[i]] = true;
+  }
+  std::vector<int> edges;
+  for (int e = 0; e < static_cast<int>(problem.edges().size()); ++e) {
+    if (inGroup[problem.edges()[static_cast<std::size_t>(e)].p]) edges.push_back(e);
+  }
   auto compact = [&](const Board& board) {
     std::vector<StoneKind> layout;
     for (CellIndex cell : occupied) layout.push_back(board[cell]);
@@ -575,11 +585,15 @@ Exhaustive SearchExhaustively(const Problem& problem, std::size_t maxLayouts, Bu
   const std::vector<StoneKind> start = compact(problem.start());
   seen.Insert(start.data(), hashOf(start.data()));
   const std::vector<StoneKind> goal = compact(problem.goal());
+  if (start == goal) {
+    result.outcome = Exhaustive::Outcome::Found;
+    return result;
+  }
   std::vector<StoneKind> next(occupied.size());
   for (std::size_t head = 0; head < seen.size(); ++head) {
     if (!counter.Spend()) return result;
     const std::uint64_t hash = hashOf(seen[head]);
-    for (int e = 0; e < static_cast<int>(problem.edges().size()); ++e) {
+    for (const int e : edges) {
       const Edge& edge = problem.edges()[static_cast<std::size_t>(e)];
       const std::size_t p = place[edge.p], q = place[edge.q];
       const StoneKind a = seen[head][p], b = seen[head][q];
@@ -701,15 +715,27 @@ SolveResult Solve(const LevelRecord& level, const SolverLimits& limits) {
   }
 
   if (limits.exhaustiveLayouts > 0) {
-    const Exhaustive exhaustive = SearchExhaustively(problem, limits.exhaustiveLayouts, budget);
-    if (exhaustive.outcome == Exhaustive::Outcome::Found) {
-      result.solution = ClicksForPath(problem.start(), exhaustive.path);
-      result.lowerBound = result.upperBound = static_cast<int>(exhaustive.path.size());
-      return finish(SolveStatus::Solved);
+    // Moves in different groups of cells neither meet nor depend on one
+    // another: the level is solved when every group is, and its fewest moves
+    // are the sum of theirs. A group with few layouts is searched through,
+    // and one that cannot reach its goal makes the whole level unsolvable.
+    std::vector<Edge> path;
+    bool complete = true;
+    for (const auto& group : problem.Groups()) {
+      const Exhaustive exhaustive = SearchExhaustively(problem, group, limits.exhaustiveLayouts, budget);
+      if (exhaustive.outcome == Exhaustive::Outcome::NoSolution) {
+        result.reason = "none of the " + std::to_string(exhaustive.layouts) + " layouts that the stones on cells " +
+                        std::to_string(group.front()) + " to " + std::to_string(group.back()) +
+                        " can reach is their goal";
+        return finish(SolveStatus::Unsolvable);
+      }
+      if (exhaustive.outcome == Exhaustive::Outcome::TooMany) complete = false;
+      path.insert(path.end(), exhaustive.path.begin(), exhaustive.path.end());
     }
-    if (exhaustive.outcome == Exhaustive::Outcome::NoSolution) {
-      result.reason = "none of the " + std::to_string(exhaustive.layouts) + " reachable layouts is the goal";
-      return finish(SolveStatus::Unsolvable);
+    if (complete) {
+      result.solution = ClicksForPath(problem.start(), path);
+      result.lowerBound = result.upperBound = static_cast<int>(path.size());
+      return finish(SolveStatus::Solved);
     }
   }
 

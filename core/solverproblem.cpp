@@ -129,10 +129,22 @@ std::string Problem::Analyse() {
       usable[static_cast<std::size_t>(-d + 10)] = true;
     }
   }
+  ComputeDistances();
+  // An edge counts only if two stones that can ever stand on its cells could
+  // be swapped there.
+  auto everSwaps = [&](const Edge& e) {
+    for (std::size_t a = 0; a < kinds_.size(); ++a) {
+      for (std::size_t b = 0; b < kinds_.size(); ++b) {
+        if (reach_[a][e.p] && reach_[b][e.q] && CanSwap(kinds_[a], kinds_[b], e)) return true;
+      }
+    }
+    return false;
+  };
   for (CellIndex p : occupied_) {
     for (int d : {1, 8, 9, 10}) {
       if (usable[static_cast<std::size_t>(d + 10)] && IsNeighbour(p, d) && start_[p + d] != kEmpty) {
-        edges_.push_back({p, p + d, DirectionBit(d), DirectionBit(-d)});
+        const Edge edge{p, p + d, DirectionBit(d), DirectionBit(-d)};
+        if (everSwaps(edge)) edges_.push_back(edge);
       }
     }
   }
@@ -146,9 +158,30 @@ std::string Problem::Analyse() {
       if (e != last && (e > last || shares)) movesAfter_[static_cast<std::size_t>(last + 1)].push_back(e);
     }
   }
-  ComputeDistances();
   if (MatchingCost(start_) >= kUnreachable) return "some stone can never reach a goal cell of its kind";
   return {};
+}
+
+std::vector<std::vector<CellIndex>> Problem::Groups() const {
+  std::array<CellIndex, kCellSlots> root{};
+  for (CellIndex cell : occupied_) root[cell] = cell;
+  auto find = [&](CellIndex cell) {
+    while (root[cell] != cell) cell = root[cell] = root[root[cell]];
+    return cell;
+  };
+  for (const Edge& e : edges_) root[find(e.p)] = find(e.q);
+  std::vector<std::vector<CellIndex>> groups;
+  std::array<int, kCellSlots> group;
+  group.fill(-1);
+  for (CellIndex cell : occupied_) {
+    const CellIndex r = find(cell);
+    if (group[r] < 0) {
+      group[r] = static_cast<int>(groups.size());
+      groups.emplace_back();
+    }
+    groups[static_cast<std::size_t>(group[r])].push_back(cell);
+  }
+  return groups;
 }
 
 int Problem::KindCost(const Board& board, std::size_t slot, const CellIndex* positions, std::size_t count) const {
@@ -201,7 +234,8 @@ int Problem::MovesBound(const Board& board) const {
 // every layout a search can reach keeps its stones within it.
 void Problem::ComputeDistances() {
   const std::size_t count = kinds_.size();
-  std::vector<std::array<bool, kCellSlots>> reach(count);
+  auto& reach = reach_;
+  reach.resize(count);
   for (std::size_t slot = 0; slot < count; ++slot) {
     reach[slot].fill(false);
     for (CellIndex cell : occupied_) reach[slot][cell] = start_[cell] == kinds_[slot];
