@@ -5,7 +5,8 @@
 // solver.cpp steer by. A stone that is d steps from any goal cell of its kind
 // needs d moves that touch it. A step counts only through occupied cells and
 // only in a direction the stone can be moved in: by its own arrow, or pushed
-// back by the arrow of another kind of the level. (Counting plain king steps
+// back by the arrow of another kind of the level that can ever stand next to
+// it there. (Counting plain king steps
 // instead searched about ten times as many nodes.) Nothing here changes
 // during a search, so one Problem may be read by several searches at once.
 
