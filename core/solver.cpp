@@ -715,27 +715,30 @@ SolveResult Solve(const LevelRecord& level, const SolverLimits& limits) {
   }
 
   if (limits.exhaustiveLayouts > 0) {
+    const Exhaustive exhaustive = SearchExhaustively(problem, problem.occupied(), limits.exhaustiveLayouts, budget);
+    if (exhaustive.outcome == Exhaustive::Outcome::Found) {
+      result.solution = ClicksForPath(problem.start(), exhaustive.path);
+      result.lowerBound = result.upperBound = static_cast<int>(exhaustive.path.size());
+      return finish(SolveStatus::Solved);
+    }
+    if (exhaustive.outcome == Exhaustive::Outcome::NoSolution) {
+      result.reason = "none of the " + std::to_string(exhaustive.layouts) + " reachable layouts is the goal";
+      return finish(SolveStatus::Unsolvable);
+    }
     // Moves in different groups of cells neither meet nor depend on one
-    // another: the level is solved when every group is, and its fewest moves
-    // are the sum of theirs. A group with few layouts is searched through,
-    // and one that cannot reach its goal makes the whole level unsolvable.
-    std::vector<Edge> path;
-    bool complete = true;
-    for (const auto& group : problem.Groups()) {
-      const Exhaustive exhaustive = SearchExhaustively(problem, group, limits.exhaustiveLayouts, budget);
-      if (exhaustive.outcome == Exhaustive::Outcome::NoSolution) {
-        result.reason = "none of the " + std::to_string(exhaustive.layouts) + " layouts that the stones on cells " +
-                        std::to_string(group.front()) + " to " + std::to_string(group.back()) +
+    // another, so a group that cannot reach its goal makes the whole level
+    // unsolvable; and each group has far fewer layouts than all of them
+    // together. (A solution is still searched for on the whole board, which
+    // finds the same one as ever.)
+    const auto groups = problem.Groups();
+    for (std::size_t i = 0; groups.size() > 1 && i < groups.size(); ++i) {
+      const Exhaustive part = SearchExhaustively(problem, groups[i], limits.exhaustiveLayouts, budget);
+      if (part.outcome == Exhaustive::Outcome::NoSolution) {
+        result.reason = "none of the " + std::to_string(part.layouts) + " layouts that the stones on cells " +
+                        std::to_string(groups[i].front()) + " to " + std::to_string(groups[i].back()) +
                         " can reach is their goal";
         return finish(SolveStatus::Unsolvable);
       }
-      if (exhaustive.outcome == Exhaustive::Outcome::TooMany) complete = false;
-      path.insert(path.end(), exhaustive.path.begin(), exhaustive.path.end());
-    }
-    if (complete) {
-      result.solution = ClicksForPath(problem.start(), path);
-      result.lowerBound = result.upperBound = static_cast<int>(path.size());
-      return finish(SolveStatus::Solved);
     }
   }
 
