@@ -549,13 +549,23 @@ class LayoutSet {
   std::vector<StoneKind> bytes_;
 };
 
-Exhaustive SearchExhaustively(const Problem& problem, std::size_t maxLayouts, Budget& budget) {
+// The same for one group of cells (Problem::Groups), the rest of the board
+// left as it is.
+Exhaustive SearchExhaustively(const Problem& problem, const std::vector<CellIndex>& occupied, std::size_t maxLayouts,
+                              Budget& budget) {
   Exhaustive result;
   NodeCounter counter(budget);
-  const auto& occupied = problem.occupied();
   const auto& keys = Keys();
-  std::array<std::size_t, kCellSlots> place{};  // a cell's place among the occupied ones
-  for (std::size_t i = 0; i < occupied.size(); ++i) place[occupied[i]] = i;
+  std::array<std::size_t, kCellSlots> place{};  // a cell's place among the group's
+  std::array<bool, kCellSlots> inGroup{};
+  for (std::size_t i = 0; i < occupied.size(); ++i) {
+    place[occupied[i]] = i;
+    inGroup[occupied[i]] = true;
+  }
+  std::vector<int> edges;
+  for (int e = 0; e < static_cast<int>(problem.edges().size()); ++e) {
+    if (inGroup[problem.edges()[static_cast<std::size_t>(e)].p]) edges.push_back(e);
+  }
   auto compact = [&](const Board& board) {
     std::vector<StoneKind> layout;
     for (CellIndex cell : occupied) layout.push_back(board[cell]);
@@ -575,11 +585,15 @@ Exhaustive SearchExhaustively(const Problem& problem, std::size_t maxLayouts, Bu
   const std::vector<StoneKind> start = compact(problem.start());
   seen.Insert(start.data(), hashOf(start.data()));
   const std::vector<StoneKind> goal = compact(problem.goal());
+  if (start == goal) {
+    result.outcome = Exhaustive::Outcome::Found;
+    return result;
+  }
   std::vector<StoneKind> next(occupied.size());
   for (std::size_t head = 0; head < seen.size(); ++head) {
     if (!counter.Spend()) return result;
     const std::uint64_t hash = hashOf(seen[head]);
-    for (int e = 0; e < static_cast<int>(problem.edges().size()); ++e) {
+    for (const int e : edges) {
       const Edge& edge = problem.edges()[static_cast<std::size_t>(e)];
       const std::size_t p = place[edge.p], q = place[edge.q];
       const StoneKind a = seen[head][p], b = seen[head][q];
@@ -701,7 +715,7 @@ SolveResult Solve(const LevelRecord& level, const SolverLimits& limits) {
   }
 
   if (limits.exhaustiveLayouts > 0) {
-    const Exhaustive exhaustive = SearchExhaustively(problem, limits.exhaustiveLayouts, budget);
+    const Exhaustive exhaustive = SearchExhaustively(problem, problem.occupied(), limits.exhaustiveLayouts, budget);
     if (exhaustive.outcome == Exhaustive::Outcome::Found) {
       result.solution = ClicksForPath(problem.start(), exhaustive.path);
       result.lowerBound = result.upperBound = static_cast<int>(exhaustive.path.size());
@@ -710,6 +724,21 @@ SolveResult Solve(const LevelRecord& level, const SolverLimits& limits) {
     if (exhaustive.outcome == Exhaustive::Outcome::NoSolution) {
       result.reason = "none of the " + std::to_string(exhaustive.layouts) + " reachable layouts is the goal";
       return finish(SolveStatus::Unsolvable);
+    }
+    // Moves in different groups of cells neither meet nor depend on one
+    // another, so a group that cannot reach its goal makes the whole level
+    // unsolvable; and each group has far fewer layouts than all of them
+    // together. (A solution is still searched for on the whole board, which
+    // finds the same one as ever.)
+    const auto groups = problem.Groups();
+    for (std::size_t i = 0; groups.size() > 1 && i < groups.size(); ++i) {
+      const Exhaustive part = SearchExhaustively(problem, groups[i], limits.exhaustiveLayouts, budget);
+      if (part.outcome == Exhaustive::Outcome::NoSolution) {
+        result.reason = "none of the " + std::to_string(part.layouts) + " layouts that the stones on cells " +
+                        std::to_string(groups[i].front()) + " to " + std::to_string(groups[i].back()) +
+                        " can reach is their goal";
+        return finish(SolveStatus::Unsolvable);
+      }
     }
   }
 

@@ -38,9 +38,10 @@ struct SolverLimits {
   unsigned threads = 1;
   // Entries of the table that remembers layouts already searched (8 bytes each).
   std::size_t tableEntries = std::size_t{1} << 20;
-  // A level that reaches no more layouts than this is searched through
-  // completely first; this is how a level whose stones could be put right
-  // in principle but never are gets proved unsolvable. 0 skips it.
+  // A group of cells whose stones never meet those of other groups, and that
+  // reaches no more layouts than this, is searched through completely first;
+  // this is how a level whose stones could be put right in principle but
+  // never are gets proved unsolvable. 0 skips it.
   std::size_t exhaustiveLayouts = 20000;
   // A solution known beforehand (the scramble's, the shipped one): the search
   // stops as soon as it has proved that nothing shorter exists.

@@ -129,10 +129,22 @@ std::string Problem::Analyse() {
       usable[static_cast<std::size_t>(-d + 10)] = true;
     }
   }
+  ComputeDistances();
+  // An edge counts only if two stones that can ever stand on its cells could
+  // be swapped there.
+  auto everSwaps = [&](const Edge& e) {
+    for (std::size_t a = 0; a < kinds_.size(); ++a) {
+      for (std::size_t b = 0; b < kinds_.size(); ++b) {
+        if (reach_[a][e.p] && reach_[b][e.q] && CanSwap(kinds_[a], kinds_[b], e)) return true;
+      }
+    }
+    return false;
+  };
   for (CellIndex p : occupied_) {
     for (int d : {1, 8, 9, 10}) {
       if (usable[static_cast<std::size_t>(d + 10)] && IsNeighbour(p, d) && start_[p + d] != kEmpty) {
-        edges_.push_back({p, p + d, DirectionBit(d), DirectionBit(-d)});
+        const Edge edge{p, p + d, DirectionBit(d), DirectionBit(-d)};
+        if (everSwaps(edge)) edges_.push_back(edge);
       }
     }
   }
@@ -146,9 +158,30 @@ std::string Problem::Analyse() {
       if (e != last && (e > last || shares)) movesAfter_[static_cast<std::size_t>(last + 1)].push_back(e);
     }
   }
-  ComputeDistances();
   if (MatchingCost(start_) >= kUnreachable) return "some stone can never reach a goal cell of its kind";
   return {};
+}
+
+std::vector<std::vector<CellIndex>> Problem::Groups() const {
+  std::array<CellIndex, kCellSlots> root{};
+  for (CellIndex cell : occupied_) root[cell] = cell;
+  auto find = [&](CellIndex cell) {
+    while (root[cell] != cell) cell = root[cell] = root[root[cell]];
+    return cell;
+  };
+  for (const Edge& e : edges_) root[find(e.p)] = find(e.q);
+  std::vector<std::vector<CellIndex>> groups;
+  std::array<int, kCellSlots> group;
+  group.fill(-1);
+  for (CellIndex cell : occupied_) {
+    const CellIndex r = find(cell);
+    if (group[r] < 0) {
+      group[r] = static_cast<int>(groups.size());
+      groups.emplace_back();
+    }
+    groups[static_cast<std::size_t>(group[r])].push_back(cell);
+  }
+  return groups;
 }
 
 int Problem::KindCost(const Board& board, std::size_t slot, const CellIndex* positions, std::size_t count) const {
@@ -194,20 +227,61 @@ int Problem::MovesBound(const Board& board) const {
 
 // Steps a stone of each kind needs between two cells. A stone moves one
 // step either by its own arrow, or pushed back by a stone of another kind
-// whose arrow points at it; stones of its own kind never move it.
+// whose arrow points at it; stones of its own kind never move it. So a step
+// onto a cell counts only where a stone of another kind can ever stand, and
+// a push only where a stone of a pushing kind can. Where each kind can stand
+// grows from the start layout by those same steps until it grows no more;
+// every layout a search can reach keeps its stones within it.
 void Problem::ComputeDistances() {
-  distance_.resize(kinds_.size());
-  for (std::size_t slot = 0; slot < kinds_.size(); ++slot) {
-    const StoneKind kind = kinds_[slot];
-    std::array<bool, 21> step{};  // by offset + 10
-    for (int d : KindDirections(kind, MoveDirection::Forward)) step[static_cast<std::size_t>(d + 10)] = true;
-    for (StoneKind other : kinds_) {
-      if (other == kind) continue;
-      for (int d : KindDirections(other, MoveDirection::Forward)) step[static_cast<std::size_t>(-d + 10)] = true;
+  const std::size_t count = kinds_.size();
+  auto& reach = reach_;
+  reach.resize(count);
+  for (std::size_t slot = 0; slot < count; ++slot) {
+    reach[slot].fill(false);
+    for (CellIndex cell : occupied_) reach[slot][cell] = start_[cell] == kinds_[slot];
+  }
+  // Bit i set when a stone of the kind in `slot` can step from `cell` along
+  // the i-th direction: into the stone of another kind that stands there.
+  auto stepsFrom = [&](std::size_t slot, CellIndex cell) {
+    std::uint8_t steps = 0;
+    for (std::size_t i = 0; i < kDirections.size(); ++i) {
+      const int d = kDirections[i];
+      if (!IsNeighbour(cell, d) || start_[cell + d] == kEmpty) continue;
+      const bool own = ((arrows_[kinds_[slot]] >> i) & 1) != 0;
+      for (std::size_t other = 0; other < count; ++other) {
+        if (other == slot || !reach[other][cell + d]) continue;
+        if (own || ((arrows_[kinds_[other]] >> (i ^ 1)) & 1) != 0) {
+          steps |= static_cast<std::uint8_t>(1u << i);
+          break;
+        }
+      }
     }
+    return steps;
+  };
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (std::size_t slot = 0; slot < count; ++slot) {
+      for (CellIndex cell : occupied_) {
+        if (!reach[slot][cell]) continue;
+        const std::uint8_t steps = stepsFrom(slot, cell);
+        for (std::size_t i = 0; i < kDirections.size(); ++i) {
+          if (((steps >> i) & 1) != 0 && !reach[slot][cell + kDirections[i]]) {
+            reach[slot][cell + kDirections[i]] = true;
+            grown = true;
+          }
+        }
+      }
+    }
+  }
+
+  distance_.resize(count);
+  for (std::size_t slot = 0; slot < count; ++slot) {
+    std::array<std::uint8_t, kCellSlots> steps{};
+    for (CellIndex cell : occupied_) steps[cell] = stepsFrom(slot, cell);
     Distances& distance = distance_[slot];
     for (auto& row : distance) row.fill(kNoPath);
     for (CellIndex source : occupied_) {
+      if (!reach[slot][source]) continue;
       auto& row = distance[source];
       row[source] = 0;
       std::array<CellIndex, kCellCount> queue;
@@ -215,10 +289,10 @@ void Problem::ComputeDistances() {
       queue[tail++] = source;
       while (head < tail) {
         const CellIndex cell = queue[head++];
-        for (int d : kDirections) {
-          if (!step[static_cast<std::size_t>(d + 10)] || !IsNeighbour(cell, d)) continue;
-          const CellIndex next = cell + d;
-          if (start_[next] == kEmpty || row[next] != kNoPath) continue;
+        for (std::size_t i = 0; i < kDirections.size(); ++i) {
+          if (((steps[cell] >> i) & 1) == 0) continue;
+          const CellIndex next = cell + kDirections[i];
+          if (row[next] != kNoPath) continue;
           row[next] = static_cast<std::uint8_t>(row[cell] + 1);
           queue[tail++] = next;
         }

@@ -5,7 +5,8 @@
 // solver.cpp steer by. A stone that is d steps from any goal cell of its kind
 // needs d moves that touch it. A step counts only through occupied cells and
 // only in a direction the stone can be moved in: by its own arrow, or pushed
-// back by the arrow of another kind of the level. (Counting plain king steps
+// back by the arrow of another kind of the level that can ever stand next to
+// it there. (Counting plain king steps
 // instead searched about ten times as many nodes.) Nothing here changes
 // during a search, so one Problem may be read by several searches at once.
 
@@ -70,6 +71,9 @@ class Problem {
   const Board& start() const { return start_; }
   const std::vector<Edge>& edges() const { return edges_; }
   const std::vector<CellIndex>& occupied() const { return occupied_; }
+  // The occupied cells in groups that the edges join: a move never carries a
+  // stone from one group to another, so each group can be solved by itself.
+  std::vector<std::vector<CellIndex>> Groups() const;
   // The edges worth trying after the move on edge `last` (-1: at the start).
   // Not `last` again, which would undo it; and of two moves on four different
   // cells, which give the same layout in either order, only the order with
@@ -100,6 +104,7 @@ class Problem {
   std::array<int, 256> kindSlot_{};
   std::vector<std::vector<CellIndex>> goalCells_;
   std::vector<Distances> distance_;
+  std::vector<std::array<bool, kCellSlots>> reach_;  // by slot: the cells a stone of that kind can ever stand on
 };
 
 }  // namespace prism::solver

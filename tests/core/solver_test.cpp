@@ -180,6 +180,89 @@ TEST(Solver, AgreesWithBreadthFirstSearchOnSmallBoards) {
   EXPECT_GT(beyond, 0) << "no position beyond the breadth-first limit or unsolvable";
 }
 
+// Levels that cannot be solved because a stone can never be carried where it
+// must go, though some kind of the level points the right way: that kind can
+// never stand next to it. The bound sees it without searching.
+TEST(Solver, StoneThatNoPusherCanReachIsSeenStuckWithoutSearching) {
+  const struct {
+    const char* name;
+    LevelRecord level;
+  } cases[] = {
+      // The up-arrow stone has to go down, which only the vertical two-way
+      // stones could make it do; they are stuck in a column of their own.
+      {"PusherInAnotherColumn", {Picture({"4.2", "3.2"}), Picture({"3.2", "4.2"})}},
+      // The left- and right-arrow stones have to pass each other, which only
+      // the horizontal two-way stones could bring about, in a row of their own.
+      {"PusherInAnotherRow", {Picture({"65.", "...", "11."}), Picture({"56.", "...", "11."})}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(MinimumMovesBound(c.level), -1);
+    SolverLimits limits;
+    limits.exhaustiveLayouts = 0;
+    const SolveResult result = Solve(c.level, limits);
+    EXPECT_EQ(result.status, SolveStatus::Unsolvable);
+    EXPECT_EQ(result.nodes, 0u);
+  }
+}
+
+// Stones in rows of their own never meet: each row is searched through by
+// itself, far fewer layouts than all rows together.
+TEST(Solver, GroupOfStonesThatCannotReachItsGoalIsFoundBySearchingItAlone) {
+  // The two-way stone in the top row can carry the others either way, but
+  // never past each other; the bottom row alone has many layouts.
+  const LevelRecord level{Picture({"431", "...", "3141A19"}), Picture({"134", "...", "1341A91"})};
+  SolverLimits limits;
+  limits.exhaustiveLayouts = 40;
+  limits.maxNodes = 200;
+  const SolveResult result = Solve(level, limits);
+  EXPECT_EQ(result.status, SolveStatus::Unsolvable);
+  EXPECT_FALSE(result.reason.empty());
+}
+
+// Random small boards played forward as well as backward, so that many
+// cannot be solved: the bound never calls a solvable level unsolvable and
+// never exceeds the fewest moves found by searching every reachable layout.
+TEST(Solver, BoundIsSoundOnRandomPlayedBoards) {
+  std::mt19937 random(29);
+  int solvable = 0, seenStuck = 0;
+  for (int round = 0; round < 400; ++round) {
+    LevelRecord level;
+    // A 3 x 3 block with a few holes, of four kinds drawn at random, so that
+    // kinds repeat and a pusher may or may not stand where it is needed.
+    std::array<StoneKind, 4> kinds;
+    for (StoneKind& kind : kinds) kind = static_cast<StoneKind>(1 + random() % 12);
+    for (int row = 0; row < 3; ++row) {
+      for (int column = 0; column < 3; ++column) {
+        if (random() % 4 == 0) continue;
+        level.goal[CellAt(row + 3, column + 3)] = kinds[random() % kinds.size()];
+      }
+    }
+    level.start = level.goal;
+    const int clicks = 1 + static_cast<int>(random() % 12);
+    for (int i = 0; i < clicks; ++i) {
+      MoveState state;
+      const CellIndex cell = CellAt(3 + static_cast<int>(random() % 3), 3 + static_cast<int>(random() % 3));
+      const MoveDirection direction = random() % 2 != 0 ? MoveDirection::Forward : MoveDirection::Reverse;
+      if (ApplyClick(level.start, state, direction, cell).result == MoveResult::ChoiceOffered) {
+        ApplyClick(level.start, state, direction, random() % 2 != 0 ? state.ringPlus : state.ringMinus);
+      }
+    }
+    const int minimum = BreadthFirstMinimum(level, 1000);  // no limit on such small boards
+    const int bound = MinimumMovesBound(level);
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    if (minimum >= 0) {
+      EXPECT_GE(bound, 0) << "a solvable level called unsolvable";
+      EXPECT_LE(bound, minimum);
+      ++solvable;
+    } else if (bound < 0) {
+      ++seenStuck;
+    }
+  }
+  EXPECT_GT(solvable, 100);
+  EXPECT_GT(seenStuck, 20);
+}
+
 // A full board scrambled by many reverse moves, far too deep for a tiny budget.
 LevelRecord DeepLevel() {
   LevelRecord level;
