@@ -1,6 +1,5 @@
 #include "editor/ui/mainform.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -79,14 +78,10 @@ TMainform::~TMainform() = default;
 
 // P anywhere in the window opens the check window, made on first use.
 void TMainform::InstallCheckKey() {
-  auto* check = new QAction(this);
-  check->setShortcut(Qt::Key_P);
-  check->setShortcutContext(Qt::WindowShortcut);
-  connect(check, &QAction::triggered, this, [this] {
+  AddWindowKey(this, QKeySequence(Qt::Key_P), [this] {
     if (!checkForm_) checkForm_ = std::make_unique<TCheckForm>(flow_, this);
     checkForm_->Open();
   });
-  addAction(check);
 }
 
 void TMainform::BuildBoardPanel() {
