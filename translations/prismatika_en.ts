@@ -486,6 +486,66 @@ puts the shipped levels and the help there.
         <source>Ende Test</source>
         <translation>End Test</translation>
     </message>
+    <message>
+        <source>Ziel, Reihe %1</source>
+        <translation>goal, row %1</translation>
+    </message>
+    <message>
+        <source>Start, Reihe %1</source>
+        <translation>start, row %1</translation>
+    </message>
+    <message>
+        <source>Ziel und Start enthalten verschiedene Steine: „%1“ steht im Ziel %2-mal, im Start %3-mal.</source>
+        <translation>Goal and start hold different stones: “%1” is in the goal %2 times, in the start %3 times.</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte %2 (%3): Ein Feld ist nur in einem der beiden Bilder leer; Züge tauschen nur Steine, also muss es in beiden leer sein.</source>
+        <translation>Line %1, column %2 (%3): a cell is empty in only one of the two layouts; moves only swap stones, so it must be empty in both.</translation>
+    </message>
+    <message>
+        <source>Der Text ist mit %1 Bytes zu lang für einen Level.</source>
+        <translation>At %1 bytes the text is too long for a level.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: Hier beginnt ein zweiter Level; eingefügt wird nur ein Level auf einmal.</source>
+        <translation>Line %1: a second level begins here; only one level is pasted at a time.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: Diese Fassung des Level-Textes ist unbekannt; gelesen wird „%2“.</source>
+        <translation>Line %1: this version of the level text is unknown; “%2” is read.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: Ein Level beginnt mit der Zeile „%2“.</source>
+        <translation>Line %1: a level begins with the line “%2”.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: Nach den 18 Reihen des Levels folgt weiterer Text.</source>
+        <translation>Line %1: more text follows the level&apos;s 18 rows.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 (%2): Eine Reihe hat 9 Zeichen, diese hat %3.</source>
+        <translation>Line %1 (%2): a row has 9 characters, this one has %3.</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte %2 (%3): Unbekanntes Zeichen %4; erlaubt sind „.“ für ein leeres Feld und 1 bis 9, A bis Z für die Steine.</source>
+        <translation>Line %1, column %2 (%3): unknown character %4; allowed are “.” for an empty cell and 1 to 9, A to Z for the stones.</translation>
+    </message>
+    <message>
+        <source>Der Text enthält keinen Level: Die Zeile „%1“ fehlt.</source>
+        <translation>The text holds no level: the line “%1” is missing.</translation>
+    </message>
+    <message>
+        <source>Der Text endet nach %1 von 18 Reihen (9 für das Ziel, dann 9 für den Start).</source>
+        <translation>The text ends after %1 of 18 rows (9 for the goal, then 9 for the start).</translation>
+    </message>
+    <message>
+        <source>Der Level enthält Werte über 35 und lässt sich nicht als Text schreiben.</source>
+        <translation>The level holds values above 35 and cannot be written as text.</translation>
+    </message>
+    <message>
+        <source>Der eingefügte Text ist kein Level:</source>
+        <translation>The pasted text is not a level:</translation>
+    </message>
 </context>
 <context>
     <name>prism::BoardView</name>

@@ -60,6 +60,7 @@ void EditorFlow::FormCreate(bool startedFromCdRom) {
   }
   state_.editingLocked = state_.levelFileReadOnly || state_.startedFromCdRom || readFailed || folderRefusal != 0;
   NoteFileProblems(report);
+  StartNewHistory();
 
   if (state_.editingLocked) {
     for (const EditorControl control : {EditorControl::Spielfeldpanel, EditorControl::NewLevel,
@@ -154,6 +155,7 @@ void EditorFlow::NewLevel() {
   state_.freshSlot = true;
   state_.levelTable[count] = LevelRecord{};
   state_.workRecord = LevelRecord{};
+  StartNewHistory();
 
   ShowLevelLabel(count, count);
   view_.SpielfeldPaint();
@@ -177,6 +179,7 @@ void EditorFlow::ShowLevelClick() {
   state_.moveState.Reset();
   state_.goalRepainted = false;
   state_.levelChanged = false;
+  StartNewHistory();
   if (state_.freshSlot) {
     state_.levelTable[state_.levelTable.count] = LevelRecord{};
     --state_.levelTable.count;
@@ -233,6 +236,7 @@ bool EditorFlow::Save() {
   state_.freshSlot = false;
   state_.goalRepainted = false;
   state_.levelChanged = false;
+  history_.MarkSaved();
   const bool belowMaximum = state_.levelTable.count < kMaxLevels;
   if (state_.editMode == EditMode::Test) {
     // The buttons come back when the test ends.
@@ -254,12 +258,10 @@ void EditorFlow::StartZielButtonClick() {
     view_.SpielfeldPaint();
     return;
   }
-  SetStartZielCaption(kZielBearbeitenCaption);
-  state_.editMode = EditMode::Start;
-  state_.moveState.Reset();
-  SetEnabled(EditorControl::LevelTest, true);
-  SetEnabled(EditorControl::SaveLevel, true);
+  const EditSnapshot before = Snapshot();
+  EnterMode(EditMode::Start);
   if (state_.goalRepainted) state_.workRecord.start = state_.workRecord.goal;
+  Recorded(EditMode::Start, before);
   view_.SpielfeldPaint();
 }
 
@@ -274,6 +276,7 @@ void EditorFlow::LevelTestClick() {
     SetEnabled(EditorControl::SaveLevel, false);
     SetEnabled(EditorControl::StartZielButton, false);
     state_.testBackup = state_.workRecord;
+    testHistory_.Reset();
     SetLevelTestCaption(kEndeTestCaption);
     state_.editMode = EditMode::Test;
     view_.SpielfeldPaint();
@@ -285,6 +288,7 @@ void EditorFlow::LevelTestClick() {
   SetEnabled(EditorControl::StartZielButton, true);
   state_.workRecord = state_.testBackup;
   state_.moveState.Reset();
+  testHistory_.Reset();
   SetLevelTestCaption(kLevelTestenCaption);
   state_.editMode = EditMode::Start;
   view_.SpielfeldPaint();
@@ -294,20 +298,26 @@ void EditorFlow::BackButtonClick() {
   const AfterHandler after(*this);
   if (!Enabled(EditorControl::BackButton)) return;
   state_.moveState.Reset();
+  const EditSnapshot before = Snapshot();
   switch (state_.editMode) {
     case EditMode::Goal:
       state_.workRecord = state_.levelTable[state_.currentLevel];
       state_.levelChanged = false;
       state_.goalRepainted = false;
+      Recorded(EditMode::Goal, before);
+      // The level is now the saved one, so it counts as unchanged.
+      history_.MarkSaved();
       view_.SpielfeldPaint();
       view_.ShowZiel();
       break;
     case EditMode::Start:
       state_.workRecord.start = state_.workRecord.goal;
+      Recorded(EditMode::Start, before);
       view_.SpielfeldPaint();
       break;
     case EditMode::Test:
       state_.workRecord = state_.testBackup;
+      Recorded(EditMode::Test, before);
       view_.SpielfeldPaint();
       break;
   }
@@ -329,6 +339,8 @@ void EditorFlow::SpielfeldMouseDown(MouseButton button, int x, int y) {
   const std::optional<CellIndex> cell = CellAtPoint(x, y);
   if (!cell) return;
   const bool left = button == MouseButton::Left;
+  const EditSnapshot before = Snapshot();
+  const EditMode mode = state_.editMode;
   switch (state_.editMode) {
     case EditMode::Goal:
       state_.levelChanged = true;
@@ -352,6 +364,7 @@ void EditorFlow::SpielfeldMouseDown(MouseButton button, int x, int y) {
       if (left) MoveOnStart(*cell, MoveDirection::Forward);
       break;
   }
+  Recorded(mode, before);
 }
 
 void EditorFlow::MoveOnStart(CellIndex cell, MoveDirection direction) {
@@ -364,13 +377,99 @@ void EditorFlow::MoveOnStart(CellIndex cell, MoveDirection direction) {
 
 MoveOutcome EditorFlow::PlayTestStep(SolutionPlayback& playback) {
   if (state_.editMode != EditMode::Test) return {};
+  const EditSnapshot before = Snapshot();
   const MoveOutcome outcome = playback.Step(state_.workRecord.start, state_.moveState);
+  Recorded(EditMode::Test, before);
   if (outcome.result == MoveResult::ChoiceOffered) view_.ShowRing();
   for (const CellIndex redraw : outcome.CellsToRedraw()) view_.ShowStone(redraw);
   return outcome;
 }
 
 // ---- end of the check window's part ----
+
+void EditorFlow::StartNewHistory() {
+  history_.Reset();
+  testHistory_.Reset();
+}
+
+void EditorFlow::Recorded(EditMode mode, const EditSnapshot& before) {
+  (mode == EditMode::Test ? testHistory_ : history_).Record(mode, before, Snapshot());
+}
+
+// Goal and start mode as StartZielButton enters them.
+void EditorFlow::EnterMode(EditMode mode) {
+  if (mode == EditMode::Goal) {
+    SetStartZielCaption(kStartBearbeitenCaption);
+    state_.editMode = EditMode::Goal;
+    return;
+  }
+  SetStartZielCaption(kZielBearbeitenCaption);
+  state_.editMode = EditMode::Start;
+  state_.moveState.Reset();
+  SetEnabled(EditorControl::LevelTest, true);
+  SetEnabled(EditorControl::SaveLevel, true);
+}
+
+void EditorFlow::UndoClick() { StepThroughHistory(true); }
+void EditorFlow::RedoClick() { StepThroughHistory(false); }
+
+void EditorFlow::StepThroughHistory(bool undo) {
+  const AfterHandler after(*this);
+  if (state_.editingLocked) return;
+  const bool testing = state_.editMode == EditMode::Test;
+  EditHistory& history = testing ? testHistory_ : history_;
+  const std::optional<EditStep> step = undo ? history.Undo() : history.Redo();
+  if (!step) return;
+  const EditSnapshot& target = undo ? step->before : step->after;
+  state_.workRecord = target.level;
+  state_.moveState.Reset();
+  if (!testing) {
+    state_.goalRepainted = target.goalRepainted;
+    state_.levelChanged = !history_.IsSaved();
+    EnterMode(step->mode);
+  }
+  view_.SpielfeldPaint();
+  view_.ShowZiel();
+}
+
+std::optional<std::string> EditorFlow::CopyLevelText() {
+  const LevelRecord& level = state_.editMode == EditMode::Test ? state_.testBackup : state_.workRecord;
+  std::optional<std::string> text = FormatLevelText(level);
+  if (!text) view_.ShowError(kNoLevelTextText, BoxPosition(kErrorBoxOffset));
+  return text;
+}
+
+void EditorFlow::PasteLevelText(std::string_view text) {
+  const AfterHandler after(*this);
+  if (state_.editingLocked || state_.editMode == EditMode::Test) return;
+  const LevelTextResult result = ParseLevelText(text);
+  if (!result.level) {
+    view_.ShowError(Translated(kPasteRefusedText) + "\r" + result.error, BoxPosition(kErrorBoxOffset));
+    return;
+  }
+  const EditSnapshot before = Snapshot();
+  state_.workRecord = *result.level;
+  // The pasted start is the level's own, not one still to be derived from the goal.
+  state_.goalRepainted = false;
+  state_.levelChanged = true;
+  state_.moveState.Reset();
+  Recorded(state_.editMode, before);
+  view_.SpielfeldPaint();
+  view_.ShowZiel();
+}
+
+void EditorFlow::ApplyScrambledStart(const Layout& start) {
+  const AfterHandler after(*this);
+  if (state_.editingLocked || state_.editMode != EditMode::Start) return;
+  const EditSnapshot before = Snapshot();
+  state_.workRecord.start = start;
+  state_.levelChanged = true;
+  state_.goalRepainted = false;
+  state_.moveState.Reset();
+  Recorded(EditMode::Start, before);
+  view_.SpielfeldPaint();
+  view_.ShowZiel();
+}
 
 ScreenPoint EditorFlow::InfoBoxPosition() const {
   return InfoBoxCorner(view_.WindowPosition(), view_.WindowSize());

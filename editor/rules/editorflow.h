@@ -6,11 +6,14 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/levelfile.h"
+#include "core/leveltext.h"
 #include "core/playback.h"
 #include "core/translatable.h"
+#include "editor/rules/edithistory.h"
 #include "editor/rules/editorstate.h"
 #include "editor/rules/editorview.h"
 
@@ -26,6 +29,8 @@ inline constexpr const char* kFolderLockedTail = QT_TRANSLATE_NOOP("prism", "Lev
 inline constexpr const char* kCdRomText =
     QT_TRANSLATE_NOOP("prism", "Programm wurde von CDRom gestartet.\rLevel können nicht bearbeitet oder gespeichert werden.");
 inline constexpr const char* kSaveQuestionText = QT_TRANSLATE_NOOP("prism", "Level wurde verändert - Speichern ?");
+// Followed by what is wrong with the text, on its own line.
+inline constexpr const char* kPasteRefusedText = QT_TRANSLATE_NOOP("prism", "Der eingefügte Text ist kein Level:");
 
 // Offsets of the message boxes from the main window's top-left corner.
 inline constexpr ScreenPoint kErrorBoxOffset{115, 190};
@@ -65,6 +70,11 @@ constexpr ScreenPoint PaletteCorner(StoneKind kind) {
 // replace it with part of its levels. So does a folder that takes no new
 // file, as every save would fail there and leave the author no way out but
 // to give up the work.
+//
+// Every change of the level under edit is a step of its history
+// (EditHistory): UndoClick and RedoClick go back and forth through it and
+// show the level, the mode and the captions as the author's own clicks
+// would. A test keeps a history of its own moves, dropped when it ends.
 class EditorFlow {
  public:
   EditorFlow(EditorState& state, EditorView& view, std::filesystem::path levelFile = kLevelFileName);
@@ -89,6 +99,23 @@ class EditorFlow {
   // kind 1 to 12 selects a palette stone; 0 is a click on the selection ring.
   void FarbeAuswahlClick(StoneKind kind);
   void SpielfeldMouseDown(MouseButton button, int x, int y);
+
+  // Ctrl+Z and Ctrl+Y: the level's last change taken back or made again;
+  // in a test, the last test move.
+  void UndoClick();
+  void RedoClick();
+  // Ctrl+C: the level under edit as text (leveltext.h); during a test the
+  // level as the test began. Nothing, after a message, when it has none.
+  std::optional<std::string> CopyLevelText();
+  // Ctrl+V in goal or start mode: the level under edit replaced by the one
+  // in `text`, as one change. A text that is no level is refused with a
+  // message saying why, and nothing changes.
+  void PasteLevelText(std::string_view text);
+  // In start mode: the start layout replaced by `start` as one change,
+  // shown as if the author had made it.
+  void ApplyScrambledStart(const Layout& start);
+  const EditHistory& History() const { return history_; }
+  const EditHistory& TestHistory() const { return testHistory_; }
 
   // Where the about box goes: centred over the main window's outer frame.
   ScreenPoint InfoBoxPosition() const;
@@ -122,6 +149,12 @@ class EditorFlow {
   void MoveOnStart(CellIndex cell, MoveDirection direction);
   bool ReadFailed(const LevelFileReport& report) const;
   void NoteFileProblems(const LevelFileReport& report);
+  EditSnapshot Snapshot() const { return {state_.workRecord, state_.goalRepainted}; }
+  // Records the change since `before`, made in `mode`, in the history of that mode.
+  void Recorded(EditMode mode, const EditSnapshot& before);
+  void StepThroughHistory(bool undo);
+  void EnterMode(EditMode mode);
+  void StartNewHistory();
 
   EditorState& state_;
   EditorView& view_;
@@ -132,6 +165,8 @@ class EditorFlow {
   std::optional<std::string> pendingFolderLock_;
   std::optional<std::string> pendingWarning_;
   std::function<void()> afterHandler_;
+  EditHistory history_;
+  EditHistory testHistory_;
 };
 
 }  // namespace prism

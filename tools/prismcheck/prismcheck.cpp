@@ -9,6 +9,9 @@
 // --threads shares each search out over that many threads (default: one a
 // processor core).
 // --solve prints an optimal solution of one level as a line of solutions.txt.
+// Instead of a level file it reads one level in the editor's text form
+// (core/leveltext.h), from a file or, named "-", from standard input, so a
+// level from a mail or a post can be checked as it is.
 //
 // Exit status: 0 all levels can be solved and every shipped solution plays,
 // 1 at least one cannot or a shipped solution fails, 2 a file could not be
@@ -17,15 +20,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "core/levelcheck.h"
 #include "core/levelfile.h"
+#include "core/leveltext.h"
 #include "core/solver.h"
 #include "levelset.h"
 
@@ -126,6 +132,51 @@ prism::SolverLimits Limits(const Options& options) {
   return limits;
 }
 
+// A level in text form starts, after blank space, with its header; the
+// first byte of a level file is a stone kind.
+bool IsLevelText(std::string_view bytes) {
+  const std::size_t start = bytes.find_first_not_of(" \t\r\n");
+  return start != std::string_view::npos && bytes.substr(start).starts_with("Prismatika-Level");
+}
+
+enum class Input { Unreadable, LevelFile, LevelText };
+
+// The levels of the file, or the level of the text in it; Unreadable after a message.
+Input ReadLevels(const std::string& file, prism::LevelTable& table, prism::LevelFileReport& report) {
+  std::string bytes;
+  if (file == "-") {
+    std::ostringstream in;
+    in << std::cin.rdbuf();
+    bytes = in.str();
+  } else {
+    std::ifstream in(file, std::ios::binary);
+    char head[256];
+    in.read(head, sizeof head);
+    bytes.assign(head, static_cast<std::size_t>(in.gcount()));
+    if (IsLevelText(bytes)) {
+      std::ostringstream rest;
+      rest << in.rdbuf();
+      bytes += rest.str();
+    } else {
+      report = prism::ReadLevelFile(file, table, false);
+      if (report.error) {
+        std::fprintf(stderr, "%s: %s\n", file.c_str(), report.error.reason.c_str());
+        return Input::Unreadable;
+      }
+      return Input::LevelFile;
+    }
+  }
+  const prism::LevelTextResult text = prism::ParseLevelText(bytes);
+  if (!text.level) {
+    std::fprintf(stderr, "%s: %s\n", file.c_str(), text.error.c_str());
+    return Input::Unreadable;
+  }
+  table = prism::LevelTable{};
+  table[1] = *text.level;
+  table.count = 1;
+  return Input::LevelText;
+}
+
 int SolveOne(const Options& options, const prism::LevelTable& table) {
   if (options.solveLevel > table.count) {
     std::fprintf(stderr, "%s: there is no level %d\n", options.levelFile.c_str(), options.solveLevel);
@@ -160,14 +211,15 @@ int main(int argc, char** argv) {
   }
   const std::string& file = options->levelFile;
   prism::LevelTable table;
-  const prism::LevelFileReport report = prism::ReadLevelFile(file, table, false);
-  if (report.error) {
-    std::fprintf(stderr, "%s: %s\n", file.c_str(), report.error.reason.c_str());
-    return 2;
-  }
+  prism::LevelFileReport report;
+  const Input input = ReadLevels(file, table, report);
+  if (input == Input::Unreadable) return 2;
   if (options->solveLevel != 0) return SolveOne(*options, table);
 
-  const auto solutions = ReadSolutions(*options);
+  // The solutions beside a level file belong to that file, not to a level passed on as text.
+  const auto solutions = input == Input::LevelText && !options->solutionsFile
+                             ? std::optional<std::vector<std::vector<prism::SolutionMove>>>(std::in_place)
+                             : ReadSolutions(*options);
   if (!solutions) {
     std::fprintf(stderr, "%s: cannot read the solutions\n", options->solutionsFile->c_str());
     return 2;

@@ -61,3 +61,21 @@ solved=$("$checker" --solve 1 "$work/foreign/prism.dat")
 [[ $solved == "Level 1, $reported Züge: 1 2" && $reported == 2 ]] ||
   { echo "report says '$reported' moves, --solve printed '$solved'"; exit 1; }
 echo "prismcheck: 1 passed, 0 failed"
+
+# The first level as text, as an author would paste it from a mail: the checker solves it.
+{
+  printf '\r\n  Prismatika-Level 1  \r\n'
+  printf '4........\r\n2........\r\n'; for i in 1 2 3 4 5 6 7; do printf '.........\r\n'; done
+  printf '\r\n'
+  printf '2........\r\n4........\r\n'; for i in 1 2 3 4 5 6 7; do printf '.........\r\n'; done
+} > "$work/good/level.txt"
+output=$("$checker" "$work/good/level.txt") || { echo "a level as text must pass"; echo "$output"; exit 1; }
+expect "1 levels"
+expect "fewest moves: 1 (proved"
+output=$("$checker" - < "$work/good/level.txt") || { echo "a level as text on standard input must pass"; echo "$output"; exit 1; }
+expect "fewest moves: 1 (proved"
+sed 's/^2\.\.\.\.\.\.\.\./2......*./' "$work/good/level.txt" > "$work/bad.txt"
+status=0
+message=$("$checker" "$work/bad.txt" 2>&1) || status=$?
+[[ $status -eq 2 ]] || { echo "a bad text gave status $status, expected 2"; exit 1; }
+grep -q "Zeile 4, Spalte 8" <<<"$message" || { echo "a bad text said: $message"; exit 1; }
