@@ -1,7 +1,9 @@
 #include "editor/ui/mainform.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -189,6 +191,17 @@ void TMainform::AddWindowKeys() {
   AddWindowKey(this, QKeySequence(Qt::Key_PageDown), [this] {
     if (state_.selectedKind < kKindCount) flow_.FarbeAuswahlClick(static_cast<StoneKind>(state_.selectedKind + 1));
   });
+  AddWindowKey(this, QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { flow_.UndoClick(); });
+  AddWindowKey(this, QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { flow_.RedoClick(); });
+  AddWindowKey(this, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { flow_.RedoClick(); });
+  // The level as text travels through the system's clipboard, as any text does.
+  AddWindowKey(this, QKeySequence(Qt::CTRL | Qt::Key_C), [this] {
+    if (const std::optional<std::string> text = flow_.CopyLevelText()) {
+      QGuiApplication::clipboard()->setText(QString::fromStdString(*text));
+    }
+  });
+  AddWindowKey(this, QKeySequence(Qt::CTRL | Qt::Key_V),
+               [this] { flow_.PasteLevelText(QGuiApplication::clipboard()->text().toStdString()); });
 }
 
 void TMainform::NamePalette() {
