@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -9,6 +10,7 @@
 #include <memory>
 
 #include "button_bevel.h"
+#include "core/leveltext.h"
 #include "editor/ui/startup.h"
 #include "enter_presses.h"
 #include "on_next_modal.h"
@@ -373,6 +375,67 @@ TEST_F(EditorKeyboardTest, ButtonsAnswerAltAndTheirLetter) {
   EXPECT_TRUE(QTest::qWaitFor([this] { return state.editMode == EditMode::Goal; }));
   EXPECT_EQ(Board()->accessibleName().left(33), "Spielfeld (Zielbild bearbeiten), ");
   EXPECT_EQ(Mainform().Control(EditorControl::StartZielButton)->accessibleDescription(), "Taste Alt+B");
+}
+
+// The keys of the history and of the level as text work wherever the focus
+// is, and what they change is drawn as a click would draw it.
+TEST_F(EditorKeyboardTest, UndoRedoCopyAndPasteKeysWorkAnywhereInTheWindow) {
+  Start({OneLevel()});
+  Press(40);
+  LevelRecord moved = OneLevel();
+  std::swap(moved.start[40], moved.start[39]);
+  ASSERT_EQ(state.workRecord, moved);
+  QWidget* focus = Mainform().InfoButton();
+  focus->setFocus();
+  const auto shows = [this](const LevelRecord& level) {
+    EXPECT_EQ(state.workRecord, level);
+    EXPECT_EQ(Mainform().BoardImage(), ExpectedBoard(level.start, LoadPictures().startImage));
+    QImage ziel(180, 180, QImage::Format_RGB32);
+    ShowZiel(ziel, LoadPictures(), level.goal);
+    EXPECT_EQ(Mainform().ZielImage(), ziel);
+  };
+
+  QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+  shows(OneLevel());
+  EXPECT_FALSE(state.levelChanged);
+  QTest::keyClick(focus, Qt::Key_Y, Qt::ControlModifier);
+  shows(moved);
+  EXPECT_TRUE(state.levelChanged);
+  QTest::keyClick(Board(), Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(Board(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  shows(moved);
+
+  QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), FormatLevelText(moved));
+
+  // From goal mode a pasted level is one step, and undo goes back to goal mode.
+  QTest::keyClick(&Mainform(), Qt::Key_B, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return state.editMode == EditMode::Goal; }));
+  LevelRecord pasted = OneLevel();
+  pasted.goal[81] = 12;
+  pasted.start[81] = 12;
+  QGuiApplication::clipboard()->setText(QString::fromStdString(*FormatLevelText(pasted)).replace("\n", "\r\n"));
+  QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(state.workRecord, pasted);
+  EXPECT_EQ(Mainform().BoardImage(), ExpectedBoard(pasted.goal, LoadPictures().zielImage));
+  QTest::keyClick(&Mainform(), Qt::Key_B, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return state.editMode == EditMode::Start; }));
+  shows(pasted);
+  QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(state.editMode, EditMode::Goal);
+  EXPECT_EQ(Mainform().Control(EditorControl::StartZielButton)->text(), "Start bearbeiten");
+  EXPECT_EQ(state.workRecord, moved);
+
+  // A text that is no level is refused with its message, and nothing changes.
+  QGuiApplication::clipboard()->setText("Prismatika-Level 1\n..*......\n");
+  QString message;
+  OnNextModal([&message](QWidget* box) {
+    if (auto* messageBox = qobject_cast<QMessageBox*>(box)) message = messageBox->text();
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_TRUE(message.contains("Zeile 2, Spalte 3")) << message.toStdString();
+  EXPECT_EQ(state.workRecord, moved);
 }
 
 // The texts are measured in the look the editor installs at start-up, in
