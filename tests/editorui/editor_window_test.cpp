@@ -372,7 +372,8 @@ TEST_F(EditorKeyboardTest, ButtonsAnswerAltAndTheirLetter) {
   QTest::keyClick(&Mainform(), Qt::Key_B, Qt::AltModifier);
   EXPECT_TRUE(QTest::qWaitFor([this] { return state.editMode == EditMode::Goal; }));
   EXPECT_EQ(Board()->accessibleName().left(33), "Spielfeld (Zielbild bearbeiten), ");
-  EXPECT_EQ(Mainform().Control(EditorControl::StartZielButton)->accessibleDescription(), "Taste Alt+B");
+  // The key is in the help; said after the name, it made every button long.
+  EXPECT_EQ(Mainform().Control(EditorControl::StartZielButton)->accessibleDescription(), "");
 }
 
 // The texts are measured in the look the editor installs at start-up, in
