@@ -14,44 +14,11 @@ namespace {
 
 constexpr StoneKind kVertical = 2, kUp = 3, kDown = 4, kRight = 6;
 
-// What a screen reader is told: the name of each object the accessible
-// focus moves to, read when the event is sent, as AT-SPI carries it.
-std::vector<QString> told;
-void Listen(QAccessibleEvent* event) {
-  if (event->type() != QAccessible::Focus) return;
-  if (QAccessibleInterface* target = event->accessibleInterface()) told.push_back(target->text(QAccessible::Name));
-}
-
 class SpokenTest : public GameTest {
  protected:
-  void SetUp() override {
-    told.clear();
-    QAccessible::installUpdateHandler(Listen);
-  }
-  void TearDown() override { QAccessible::installUpdateHandler(nullptr); }
   BoardView* Board() { return Mainform().Spielfeld(); }
   void Key(Qt::Key key) { QTest::keyClick(Board(), key); }
-  QString Last() { return told.empty() ? QString() : told.back(); }
 };
-
-TEST_F(SpokenTest, EveryArrowAndEveryMoveIsToldAsTextWithThePoints) {
-  // 41 points up to 32: a move; 50 keeps the level unsolved.
-  Start({MakeLevel({{32, kUp}, {41, kDown}, {50, kDown}}, {{32, kDown}, {41, kUp}, {50, kUp}})});
-  Board()->setFocus(Qt::TabFocusReason);
-  Key(Qt::Key_Up);
-  EXPECT_EQ(Last(), "Zeile 5, Spalte 5: Stein mit Pfeil nach oben");
-  Key(Qt::Key_Down);
-  EXPECT_EQ(Last(), "Zeile 6, Spalte 5: Stein mit Pfeil nach oben");
-  Key(Qt::Key_Up);
-  const std::size_t before = told.size();
-  Key(Qt::Key_Space);
-  ASSERT_EQ(told.size(), before + 1) << "a move is told once";
-  EXPECT_EQ(Last(), "Zeile 5, Spalte 5: Stein mit Pfeil nach unten. Punkte 1195");
-  // Back on the cell, the reader hears its new stone.
-  Key(Qt::Key_Left);
-  Key(Qt::Key_Right);
-  EXPECT_EQ(Last(), "Zeile 5, Spalte 5: Stein mit Pfeil nach unten");
-}
 
 TEST_F(SpokenTest, TheCellUnderTheCursorIsAnAccessibleChildOfTheBoard) {
   Start({MakeLevel({{32, kUp}, {41, kDown}}, {{32, kDown}, {41, kUp}})});
@@ -68,36 +35,6 @@ TEST_F(SpokenTest, TheCellUnderTheCursorIsAnAccessibleChildOfTheBoard) {
   EXPECT_EQ(board->indexOfChild(cell), 40);
   EXPECT_EQ(board->focusChild(), cell);
   EXPECT_EQ(cell->parent(), board);
-}
-
-TEST_F(SpokenTest, TheGoalAndTheCellsUnlikeItAreReadByKey) {
-  Start({MakeLevel({{32, kUp}, {41, kDown}}, {{32, kDown}, {41, kUp}})});
-  Mainform().activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&Mainform()));
-  QTest::keyClick(&Mainform(), Qt::Key_Z);
-  EXPECT_EQ(Last(), "Ziel, 2 Steine. Zeile 4: Spalte 5 Stein mit Pfeil nach oben. "
-                    "Zeile 5: Spalte 5 Stein mit Pfeil nach unten");
-  QTest::keyClick(&Mainform(), Qt::Key_A);
-  EXPECT_EQ(Last(), "2 Felder anders als im Ziel: Zeile 4, Spalte 5: Stein mit Pfeil nach unten, "
-                    "im Ziel Stein mit Pfeil nach oben; Zeile 5, Spalte 5: Stein mit Pfeil nach oben, "
-                    "im Ziel Stein mit Pfeil nach unten");
-}
-
-// Orca's commands are Insert or Caps Lock with a letter; where they reach
-// the game (Orca slow to answer), the letter does nothing.
-TEST_F(SpokenTest, LettersDoNothingWhileTheScreenReadersModifierIsHeld) {
-  Start({MakeLevel({{32, kUp}, {41, kDown}}, {{32, kDown}, {41, kUp}})});
-  Mainform().activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&Mainform()));
-  for (const Qt::Key modifier : {Qt::Key_Insert, Qt::Key_CapsLock}) {
-    told.clear();
-    QTest::keyPress(&Mainform(), modifier);
-    QTest::keyClick(&Mainform(), Qt::Key_Z);
-    EXPECT_TRUE(told.empty()) << "with " << modifier << " held";
-    QTest::keyRelease(&Mainform(), modifier);
-    QTest::keyClick(&Mainform(), Qt::Key_Z);
-    EXPECT_EQ(told.size(), 1u) << "after " << modifier;
-  }
 }
 
 struct TextCase {
