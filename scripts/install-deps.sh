@@ -10,7 +10,7 @@ packages=(
   libjpeg62-turbo-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libxcb1-dev
-  dbus at-spi2-core python3-pyatspi xdotool
+  dbus at-spi2-core python3-pyatspi xdotool orca speech-dispatcher
   fonts-liberation fonts-dejavu-core
   desktop-file-utils appstream man-db file dpkg-dev
 )

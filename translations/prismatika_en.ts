@@ -179,10 +179,6 @@ puts the shipped levels and the help there.
         <translation>Watch Solution</translation>
     </message>
     <message>
-        <source>Tipp und Lösung</source>
-        <translation>Hint and solution</translation>
-    </message>
-    <message>
         <source>Tipp wird gesucht …</source>
         <translation>Looking for a hint …</translation>
     </message>
@@ -622,8 +618,40 @@ puts the shipped levels and the help there.
         <translation>. Choice open: %1 or %2</translation>
     </message>
     <message>
-        <source>Steine: %1. %2</source>
-        <translation>Stones: %1. %2</translation>
+        <source>Spalte %1 %2</source>
+        <translation>column %1 %2</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Row %1: %2</translation>
+    </message>
+    <message>
+        <source>Ziel: leer</source>
+        <translation>Goal: empty</translation>
+    </message>
+    <message>
+        <source>Ziel, ein Stein. %1</source>
+        <translation>Goal, one stone. %1</translation>
+    </message>
+    <message>
+        <source>Ziel, %1 Steine. %2</source>
+        <translation>Goal, %1 stones. %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, im Ziel %3</source>
+        <translation>%1: %2, in the goal %3</translation>
+    </message>
+    <message>
+        <source>Alle Felder wie im Ziel</source>
+        <translation>All cells as in the goal</translation>
+    </message>
+    <message>
+        <source>Ein Feld anders als im Ziel: %1</source>
+        <translation>One cell differs from the goal: %1</translation>
+    </message>
+    <message>
+        <source>%1 Felder anders als im Ziel: %2</source>
+        <translation>%1 cells differ from the goal: %2</translation>
     </message>
 </context>
 <context>
@@ -674,13 +702,6 @@ puts the shipped levels and the help there.
     <message>
         <source>Die Hilfedatei %1 wurde nicht gefunden.</source>
         <translation>The help file %1 was not found.</translation>
-    </message>
-</context>
-<context>
-    <name>prism::Keys</name>
-    <message>
-        <source>Taste %1</source>
-        <translation>Key %1</translation>
     </message>
 </context>
 <context>
@@ -820,6 +841,10 @@ puts the shipped levels and the help there.
     <message>
         <source>Level %1, Punkte %2, Bonus %3, Gesamt %4</source>
         <translation>Level %1, points %2, bonus %3, total %4</translation>
+    </message>
+    <message>
+        <source>Gelöst. %1</source>
+        <translation>Solved. %1</translation>
     </message>
 </context>
 <context>
@@ -989,6 +1014,18 @@ puts the shipped levels and the help there.
     <message>
         <source>Level %1, Versuch %2, Punkte %3, Gesamt %4</source>
         <translation>Level %1, attempt %2, points %3, total %4</translation>
+    </message>
+    <message>
+        <source>. Punkte %1</source>
+        <translation>. Points %1</translation>
+    </message>
+    <message>
+        <source>Klick auf %1</source>
+        <translation>Click on %1</translation>
+    </message>
+    <message>
+        <source>, dann Ring auf %1</source>
+        <translation>, then the ring on %1</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <algorithm>
 
 #include "editor/ui/checkform.h"
@@ -21,11 +22,13 @@
 #include "shared/language/language.h"
 #include "shared/launch/programinfo.h"
 #include "shared/trace/startuptrace.h"
+#include "shared/widgets/announce.h"
 #include "shared/widgets/bevelpanel.h"
 #include "shared/widgets/boardview.h"
 #include "shared/widgets/imageview.h"
 #include "shared/widgets/keys.h"
 #include "shared/widgets/placement.h"
+#include "shared/widgets/readerkeys.h"
 #include "shared/widgets/qtinput.h"
 
 namespace prism::editor {
@@ -113,6 +116,11 @@ void TMainform::BuildSidePanel() {
     stone->setPressHandler([this, kind](Qt::MouseButton button, int, int) {
       if (button == Qt::LeftButton) flow_.FarbeAuswahlClick(kind);
     });
+    // Tab walks the palette too, and Space there chooses the stone.
+    stone->setFocusPolicy(Qt::TabFocus);
+    auto* choose = new QShortcut(QKeySequence(Qt::Key_Space), stone);
+    choose->setContext(Qt::WidgetShortcut);
+    connect(choose, &QShortcut::activated, this, [this, kind] { flow_.FarbeAuswahlClick(kind); });
     palette_[kind - 1] = stone;
   }
   // The selection mark lies over the selected stone and takes its clicks.
@@ -175,6 +183,7 @@ void TMainform::BuildSidePanel() {
   AddAltKey(infoButton_, Qt::Key_I);
   AddAltKey(hilfeButton_, Qt::Key_H);
   AddWindowKeys();
+  GuardScreenReaderKeys();
 }
 
 void TMainform::AddWindowKeys() {
@@ -297,7 +306,7 @@ void TMainform::ShowRing() {
 void TMainform::ShowZiel() {
   prism::ShowZiel(ziel_->image(), pictures_, state_.workRecord.goal);
   ziel_->update();
-  ziel_->setAccessibleDescription(BoardView::LayoutText(state_.workRecord.goal));
+  ziel_->setAccessibleDescription(BoardView::GoalText(state_.workRecord.goal));
 }
 
 void TMainform::PaintGoalCell(CellIndex cell, StoneKind kind) {
@@ -309,7 +318,7 @@ void TMainform::PaintGoalCell(CellIndex cell, StoneKind kind) {
   spielfeld_->update(CellArea(cell));
   ziel_->update(ZielCellArea(cell));
   spielfeld_->Describe();
-  ziel_->setAccessibleDescription(BoardView::LayoutText(state_.workRecord.goal));
+  ziel_->setAccessibleDescription(BoardView::GoalText(state_.workRecord.goal));
 }
 
 void TMainform::ClearGoalCell(CellIndex cell) {
@@ -325,12 +334,14 @@ void TMainform::ClearGoalCell(CellIndex cell) {
   spielfeld_->update(CellArea(cell));
   ziel_->update(ZielCellArea(cell));
   spielfeld_->Describe();
-  ziel_->setAccessibleDescription(BoardView::LayoutText(state_.workRecord.goal));
+  ziel_->setAccessibleDescription(BoardView::GoalText(state_.workRecord.goal));
 }
 
 void TMainform::MoveSelectionRing(int left, int top) {
   ring_->move(left, top);
   NamePalette();
+  // A choice by key is heard; the one the rules make at start is not.
+  if (isActiveWindow()) Announce(palette_[state_.selectedKind - 1], palette_[state_.selectedKind - 1]->accessibleName());
 }
 
 void TMainform::SetControlEnabled(EditorControl control, bool enabled) {

@@ -20,11 +20,13 @@
 #include "shared/graphics/pictures.h"
 #include "shared/language/language.h"
 #include "shared/launch/programinfo.h"
+#include "shared/widgets/announce.h"
 #include "shared/widgets/bevelpanel.h"
 #include "shared/widgets/boardview.h"
 #include "shared/widgets/imageview.h"
 #include "shared/widgets/keys.h"
 #include "shared/widgets/placement.h"
+#include "shared/widgets/readerkeys.h"
 #include "shared/widgets/qtinput.h"
 
 namespace prism {
@@ -88,11 +90,27 @@ TMainform::TMainform(GameState& state, const Pictures& pictures)
   setTabOrder(nextChance_, infoButton_);
   setTabOrder(infoButton_, hilfeButton_);
   setTabOrder(hilfeButton_, beenden_);
+  // The goal comes last, so that Shift+Tab from the first button still
+  // leads to the board.
+  setTabOrder(beenden_, ziel_);
   EnterPressesFocusedButton(this);
   // The board comes first in the tab order, but the window opens with the
   // focus on the first button, as it always has.
   newLevel_->setFocus();
   AddLevelOverview();
+  AddReadingKeys();
+  GuardScreenReaderKeys();
+}
+
+// For a player who cannot see the goal picture: Z reads the goal row by
+// row, A the cells still differing from it.
+void TMainform::AddReadingKeys() {
+  AddWindowKey(this, QKeySequence(Qt::Key_Z), [this] {
+    Announce(spielfeld_, BoardView::GoalText(state_.workRecord.goal));
+  });
+  AddWindowKey(this, QKeySequence(Qt::Key_A), [this] {
+    Announce(spielfeld_, BoardView::DifferenceText(state_.workRecord.start, state_.workRecord.goal));
+  });
 }
 
 // The records and their overview: key U anywhere in the window, and the
@@ -126,6 +144,9 @@ void TMainform::BuildBoardPanel() {
   spielfeld_->move(5, 5);
   spielfeld_->setPressHandler([this](Qt::MouseButton button, int x, int y) { SpielfeldMouseDown(button, x, y); });
   spielfeld_->setInputGate([this] { return flow_.SpielfeldEnabled() && !flow_.NextVersuchPanelShown(); });
+  spielfeld_->setPressReport([this] {
+    return QCoreApplication::translate("prism::game::TMainform", ". Punkte %1").arg(state_.points);
+  });
 
   gameOver_ = new QLabel(RuleText(kGameOverText), spielfeldpanel_);
   gameOver_->setGeometry(69, 121, 323, 218);
@@ -155,6 +176,8 @@ void TMainform::BuildScorePanel() {
   ziel_ = new ImageView(panel, MakeEmptyZiel());
   ziel_->move(15, 13);
   ziel_->setAccessibleName(QCoreApplication::translate("prism::game::TMainform", "Zielbild"));
+  // Tab reaches the goal too, where a screen reader reads its description.
+  ziel_->setFocusPolicy(Qt::TabFocus);
 
   newLevel_ = MakeButton(panel, Translate("GameWindow", "&Neues Spiel"), {15, 211, 85, 25});
   showLevel_ = MakeButton(panel, Translate("GameWindow", "&Bestenliste"), {110, 211, 85, 25});
@@ -193,7 +216,6 @@ void TMainform::BuildSolverActions() {
   solverMessage_->setAlignment(Qt::AlignCenter);
   solverMessage_->setFont(ClassicFont("MS Sans Serif", 8, FontUnit::Points, true));
   solverMessage_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  solverMessage_->setAccessibleName(Translate("GameWindow", "Tipp und Lösung"));
   FillBackground(solverMessage_, kDarkGrey);
   SetTextColour(solverMessage_, Qt::white);
   solverMessage_->hide();
@@ -267,7 +289,8 @@ QString TMainform::ScoreText() const {
 void TMainform::ShowZiel() {
   prism::ShowZiel(ziel_->image(), pictures_, state_.workRecord.goal);
   ziel_->update();
-  ziel_->setAccessibleDescription(BoardView::LayoutText(state_.workRecord.goal));
+  ziel_->setAccessibleDescription(BoardView::GoalText(state_.workRecord.goal));
+  startUntold_ = true;
 }
 
 void TMainform::SpielfeldPaint() {
@@ -275,6 +298,12 @@ void TMainform::SpielfeldPaint() {
   prism::SpielfeldPaint(spielfeld_->image(), hintergrund_, pictures_, state_.workRecord.start, state_.moveState);
   spielfeld_->update();
   spielfeld_->Describe();
+  if (state_.attempt != toldAttempt_) startUntold_ = true;
+  if (startUntold_ && isVisible()) {
+    startUntold_ = false;
+    toldAttempt_ = state_.attempt;
+    AnnounceLater(spielfeld_, [this] { return ScoreText(); });
+  }
 }
 
 void TMainform::ShowStone(CellIndex cell) {
@@ -298,6 +327,7 @@ void TMainform::ShowNextVersuchPanel(const std::string& kommentar, const std::st
   vNummer_->setText(RuleText(vnummer));
   nextVersuchPanel_->show();
   nextVersuchPanel_->raise();
+  Announce(okButton_, kommentar_->text() + QStringLiteral(" ") + vNummer_->text());
 }
 
 void TMainform::HideNextVersuchPanel() { nextVersuchPanel_->hide(); }
@@ -306,6 +336,7 @@ void TMainform::ShowGameOver(const std::string& text) {
   gameOver_->setText(RuleText(text));
   gameOver_->show();
   gameOver_->raise();
+  Announce(this, gameOver_->text());
 }
 
 void TMainform::HideGameOver() { gameOver_->hide(); }
@@ -332,7 +363,13 @@ void TMainform::ShowHighScoreWindow() {
 
 void TMainform::Close() { close(); }
 
-void TMainform::ShowHint(CellIndex stone, CellIndex ring) { hintBlink_->Start(stone, ring); }
+void TMainform::ShowHint(CellIndex stone, CellIndex ring) {
+  hintBlink_->Start(stone, ring);
+  QString text = solverMessage_->isVisible() ? solverMessage_->text() + QStringLiteral(" ") : QString();
+  text += QCoreApplication::translate("prism::game::TMainform", "Klick auf %1").arg(BoardView::PlaceText(stone));
+  if (ring != 0) text += QCoreApplication::translate("prism::game::TMainform", ", dann Ring auf %1").arg(BoardView::PlaceText(ring));
+  Announce(spielfeld_, text);
+}
 
 void TMainform::HideHint() { hintBlink_->Stop(); }
 
@@ -376,6 +413,8 @@ void TMainform::ShowSolverMessage(SolverMessage message, int moves) {
   solverMessage_->setText(line);
   solverMessage_->show();
   solverMessage_->raise();
+  // A found hint is told with its cell by ShowHint.
+  if (message != SolverMessage::HintMoves && message != SolverMessage::HintNotProven) Announce(spielfeld_, line);
 }
 
 void TMainform::SolverOffersChanged() {

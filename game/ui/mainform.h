@@ -108,6 +108,7 @@ class TMainform : public QWidget, public GameView {
   void AddLevelOverview();
   void AddBoardAction(QAction* action);
   QString ScoreText() const;
+  void AddReadingKeys();
 
   const GameState& state_;
   const Pictures& pictures_;
@@ -118,6 +119,9 @@ class TMainform : public QWidget, public GameView {
   TInfoBoxDlg infoBoxDlg_;
   bool centred_ = false;
   bool helpPlaced_ = false;
+  // A level or attempt whose start the screen reader has not heard yet.
+  bool startUntold_ = true;
+  std::uint16_t toldAttempt_ = 0;
 
   std::function<TLoadLevelForm&()> levelForm_;
   THighScoreForm* highScoreForm_ = nullptr;

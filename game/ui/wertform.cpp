@@ -53,12 +53,15 @@ void TWertform::ShowPunkte(std::int32_t number, std::uint16_t row) {
     const auto found = shown_.find(line);
     return found == shown_.end() ? 0 : found->second;
   };
-  punktewertung_->setAccessibleName(
-      QCoreApplication::translate("prism::TWertform", "Level %1, Punkte %2, Bonus %3, Gesamt %4")
-          .arg(at(kResultLevelRow))
-          .arg(at(kResultPointsRow))
-          .arg(at(kResultBonusRow))
-          .arg(at(kResultTotalRow)));
+  const QString numbers = QCoreApplication::translate("prism::TWertform", "Level %1, Punkte %2, Bonus %3, Gesamt %4")
+                              .arg(at(kResultLevelRow))
+                              .arg(at(kResultPointsRow))
+                              .arg(at(kResultBonusRow))
+                              .arg(at(kResultTotalRow));
+  punktewertung_->setAccessibleName(numbers);
+  // The window opens with the focus on OK: a screen reader speaks the
+  // button's description with it, the one moment the numbers are new.
+  okButton_->setAccessibleDescription(QCoreApplication::translate("prism::TWertform", "Gelöst. %1").arg(numbers));
 }
 
 }  // namespace prism

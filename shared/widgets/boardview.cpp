@@ -7,6 +7,9 @@
 #include <QStringList>
 #include <QPaintEvent>
 
+#include "shared/widgets/announce.h"
+#include "shared/widgets/boardaccessible.h"
+
 namespace prism {
 namespace {
 
@@ -42,6 +45,7 @@ BoardView::BoardView(QWidget* parent, QImage image, const MoveState& moves, Layo
   // Reached by Tab only: a mouse press leaves the focus where it was, so the
   // mouse player's buttons look as they always did.
   setFocusPolicy(Qt::TabFocus);
+  InstallBoardAccessibility();
   setTitle(QCoreApplication::translate("prism::BoardView", "Spielfeld"));
 }
 
@@ -76,13 +80,40 @@ QString BoardView::CellText(CellIndex cell, const Layout& layout, const MoveStat
   return text + QCoreApplication::translate("prism::BoardView", ". Wahl offen: %1 oder %2").arg(Place(moves.ringPlus), Place(moves.ringMinus));
 }
 
-QString BoardView::LayoutText(const Layout& layout) {
-  QStringList stones;
-  for (CellIndex cell = 1; cell <= kCellCount; ++cell) {
-    if (layout[cell] != kEmpty) stones << Place(cell) + QStringLiteral(": ") + KindText(layout[cell]);
+QString BoardView::PlaceText(CellIndex cell) { return Place(cell); }
+
+QString BoardView::GoalText(const Layout& goal) {
+  QStringList rows;
+  int stones = 0;
+  for (int row = 0; row < kBoardSide; ++row) {
+    QStringList cells;
+    for (int column = 0; column < kBoardSide; ++column) {
+      const CellIndex cell = CellAt(row, column);
+      if (goal[cell] == kEmpty) continue;
+      ++stones;
+      cells << QCoreApplication::translate("prism::BoardView", "Spalte %1 %2").arg(column + 1).arg(KindText(goal[cell]));
+    }
+    if (!cells.isEmpty()) {
+      rows << QCoreApplication::translate("prism::BoardView", "Zeile %1: %2").arg(row + 1).arg(cells.join(QStringLiteral(", ")));
+    }
   }
-  if (stones.isEmpty()) return QCoreApplication::translate("prism::BoardView", "leer");
-  return QCoreApplication::translate("prism::BoardView", "Steine: %1. %2").arg(stones.size()).arg(stones.join(QStringLiteral("; ")));
+  if (stones == 0) return QCoreApplication::translate("prism::BoardView", "Ziel: leer");
+  const QString list = rows.join(QStringLiteral(". "));
+  if (stones == 1) return QCoreApplication::translate("prism::BoardView", "Ziel, ein Stein. %1").arg(list);
+  return QCoreApplication::translate("prism::BoardView", "Ziel, %1 Steine. %2").arg(stones).arg(list);
+}
+
+QString BoardView::DifferenceText(const Layout& now, const Layout& goal) {
+  QStringList cells;
+  for (CellIndex cell = 1; cell <= kCellCount; ++cell) {
+    if (now[cell] == goal[cell]) continue;
+    cells << QCoreApplication::translate("prism::BoardView", "%1: %2, im Ziel %3")
+                 .arg(Place(cell), KindText(now[cell]), KindText(goal[cell]));
+  }
+  if (cells.isEmpty()) return QCoreApplication::translate("prism::BoardView", "Alle Felder wie im Ziel");
+  const QString list = cells.join(QStringLiteral("; "));
+  if (cells.size() == 1) return QCoreApplication::translate("prism::BoardView", "Ein Feld anders als im Ziel: %1").arg(list);
+  return QCoreApplication::translate("prism::BoardView", "%1 Felder anders als im Ziel: %2").arg(cells.size()).arg(list);
 }
 
 void BoardView::Describe() {
@@ -92,6 +123,10 @@ void BoardView::Describe() {
   // nothing here, but the rules report unchanged cells often.
   if (name != accessibleName()) setAccessibleName(name);
   if (cellText != accessibleDescription()) setAccessibleDescription(cellText);
+}
+
+QString BoardView::CellDescription(CellIndex cell) const {
+  return layout_ ? CellText(cell, layout_(), moves_) : QString();
 }
 
 bool BoardView::InputOpen() const { return isEnabled() && (!inputGate_ || inputGate_()); }
@@ -105,8 +140,12 @@ void BoardView::PressCursorCell(Qt::MouseButton button) {
   Repaint(cursor_.Show());
   const CellIndex cell = cursor_.Cell();
   const ScreenPoint at = CellPressPoint(cell);
+  const int told = AnnouncementCount();
   Press(button, at.left, at.top);
   Describe();
+  if (AnnouncementCount() == told && hasFocus()) {
+    Announce(this, CellDescription(cursor_.Cell()) + (pressReport_ ? pressReport_() : QString()));
+  }
 }
 
 void BoardView::keyPressEvent(QKeyEvent* event) {
@@ -118,6 +157,7 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
   const auto step = [this](CursorStep direction) {
     Repaint(cursor_.Step(direction));
     Describe();
+    FocusCell(this, cursor_.Cell());
   };
   switch (event->key()) {
     case Qt::Key_Up: step(CursorStep::Up); return;
@@ -156,6 +196,13 @@ void BoardView::changeEvent(QEvent* event) {
   // A board the rules have closed (game over) shows no cursor over its end.
   if (event->type() == QEvent::EnabledChange && !isEnabled()) Repaint(cursor_.Hide());
   ImageView::changeEvent(event);
+}
+
+void BoardView::focusInEvent(QFocusEvent* event) {
+  ImageView::focusInEvent(event);
+  // Back from a button or a dialog with the cursor shown: the reader hears
+  // the board's name with the cell, and goes on from the cell.
+  if (cursor_.Shown()) FocusCell(this, cursor_.Cell());
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {

@@ -33,24 +33,35 @@ class BoardView : public ImageView {
   void setRightButtonKeys(bool on) { rightButtonKeys_ = on; }
   // What the board is for, spoken before the cell ("Spielfeld").
   void setTitle(const QString& title);
+  // Said after the cell when a key press has moved stones (", Punkte 1195"),
+  // unless the press was told otherwise (a solved level, a new attempt).
+  void setPressReport(std::function<QString()> report) { pressReport_ = std::move(report); }
 
   const BoardCursor& Cursor() const { return cursor_; }
 
   // The stones or rings changed: the spoken cell follows.
   void Describe();
+  // The cell as a screen reader speaks it, from the board as it stands.
+  QString CellDescription(CellIndex cell) const;
 
   // "Zeile 5, Spalte 5: Stein mit Pfeil nach oben", with the rings of a
   // pending choice.
   static QString CellText(CellIndex cell, const Layout& layout, const MoveState& moves);
   static QString KindText(StoneKind kind);
-  // Every stone of a layout with its place, for a picture of a whole layout.
-  static QString LayoutText(const Layout& layout);
+  // "Zeile 4, Spalte 5".
+  static QString PlaceText(CellIndex cell);
+  // The goal row by row, empty rows left out: "Ziel, 2 Steine. Zeile 4:
+  // Spalte 4 Stein mit Pfeil nach oben, Spalte 6 leer …".
+  static QString GoalText(const Layout& goal);
+  // The cells where `now` still differs from `goal`, each with both stones.
+  static QString DifferenceText(const Layout& now, const Layout& goal);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   bool InputOpen() const;
@@ -62,6 +73,7 @@ class BoardView : public ImageView {
   std::function<bool()> inputGate_;
   bool rightButtonKeys_ = false;
   QString title_;
+  std::function<QString()> pressReport_;
   BoardCursor cursor_;
 };
 

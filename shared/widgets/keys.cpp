@@ -14,8 +14,6 @@ void AddAltKey(QAbstractButton* button, Qt::Key letter) {
   auto* shortcut = new QShortcut(key, button);
   shortcut->setContext(Qt::WindowShortcut);
   QObject::connect(shortcut, &QShortcut::activated, button, [button] { button->animateClick(); });
-  button->setAccessibleDescription(QCoreApplication::translate("prism::Keys", "Taste %1")
-                                       .arg(key.toString(QKeySequence::NativeText)));
 }
 
 QAction* AddWindowKey(QWidget* window, const QKeySequence& key, std::function<void()> handler) {

@@ -12,7 +12,8 @@ namespace prism {
 
 // Alt + `letter` clicks `button` while its window is active and the button
 // can be clicked, for buttons whose caption carries no accelerator mark;
-// the caption stays as drawn. The key is told to screen readers.
+// the caption stays as drawn. The help files list the key; a description
+// naming it made screen readers say it after every button's name.
 void AddAltKey(QAbstractButton* button, Qt::Key letter);
 
 // A key of the main window: it works wherever the focus is in `window`

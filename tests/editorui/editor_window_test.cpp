@@ -374,7 +374,8 @@ TEST_F(EditorKeyboardTest, ButtonsAnswerAltAndTheirLetter) {
   QTest::keyClick(&Mainform(), Qt::Key_B, Qt::AltModifier);
   EXPECT_TRUE(QTest::qWaitFor([this] { return state.editMode == EditMode::Goal; }));
   EXPECT_EQ(Board()->accessibleName().left(33), "Spielfeld (Zielbild bearbeiten), ");
-  EXPECT_EQ(Mainform().Control(EditorControl::StartZielButton)->accessibleDescription(), "Taste Alt+B");
+  // The key is in the help; said after the name, it made every button long.
+  EXPECT_EQ(Mainform().Control(EditorControl::StartZielButton)->accessibleDescription(), "");
 }
 
 // The keys of the history and of the level as text work wherever the focus

@@ -223,7 +223,7 @@ TEST_F(KeyboardTest, EveryControlHasAGermanName) {
     EXPECT_FALSE(picture->accessibleName().isEmpty());
   }
   EXPECT_EQ(Mainform().Ziel()->accessibleName(), "Zielbild");
-  EXPECT_EQ(Mainform().Ziel()->accessibleDescription(), "Steine: 1. Zeile 5, Spalte 5: Stein mit Pfeil nach unten");
+  EXPECT_EQ(Mainform().Ziel()->accessibleDescription(), "Ziel, ein Stein. Zeile 5: Spalte 5 Stein mit Pfeil nach unten");
 }
 
 }  // namespace
