@@ -140,6 +140,30 @@ TEST_F(CheckWindowTest, TheDemonstrationEndsWithTheLevelAsItWas) {
   EXPECT_EQ(form->DemonstrateButton()->text(), "Lösung vorführen");
 }
 
+// D in the main window starts the demonstration and stops it again, opening
+// the check window first where it is closed; the author never leaves the
+// main window for it.
+TEST_F(CheckWindowTest, KeyDStartsAndStopsTheDemonstrationFromTheMainWindow) {
+  Start({RingLevel()});
+  Mainform().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Mainform()));
+  QTest::keyClick(&Mainform(), Qt::Key_D);
+  TCheckForm* form = Mainform().CheckForm();
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(form->isVisible()) << "D opens the check window as P does";
+  VerdictOnceFound(form);
+  ASSERT_TRUE(form->DemonstrateButton()->isEnabled());
+  EXPECT_NE(state.editMode, EditMode::Test) << "nothing to demonstrate before the search answered";
+
+  QTest::keyClick(&Mainform(), Qt::Key_D);
+  EXPECT_EQ(state.editMode, EditMode::Test);
+  EXPECT_EQ(form->DemonstrateButton()->text(), "Vorführung beenden");
+  QTest::keyClick(&Mainform(), Qt::Key_D);
+  EXPECT_EQ(state.editMode, EditMode::Start);
+  EXPECT_EQ(state.workRecord, RingLevel());
+  EXPECT_EQ(form->DemonstrateButton()->text(), "Lösung vorführen");
+}
+
 TEST_F(CheckWindowTest, EveryTextFitsItsBox) {
   Start({RingLevel()});
   TCheckForm* form = PressP();
