@@ -81,11 +81,18 @@ TMainform::TMainform(EditorState& state, const Pictures& pictures, bool startedF
 
 TMainform::~TMainform() = default;
 
-// P anywhere in the window opens the check window, made on first use.
+// P anywhere in the window opens the check window, made on first use; D
+// presses its "Lösung vorführen" (or "Vorführung beenden"), opening the
+// window first where needed, so the author never has to leave this window.
 void TMainform::InstallCheckKey() {
-  AddWindowKey(this, QKeySequence(Qt::Key_P), [this] {
+  const auto open = [this] {
     if (!checkForm_) checkForm_ = std::make_unique<TCheckForm>(flow_, this);
     checkForm_->Open();
+  };
+  AddWindowKey(this, QKeySequence(Qt::Key_P), open);
+  AddWindowKey(this, QKeySequence(Qt::Key_D), [this, open] {
+    open();
+    checkForm_->DemonstrateButton()->click();
   });
 }
 
@@ -187,6 +194,7 @@ void TMainform::BuildSidePanel() {
 }
 
 void TMainform::AddWindowKeys() {
+  AddHelpAndQuitKeys(this, hilfeButton_);
   // The palette: the digit row chooses a kind, as a click on its stone does.
   static constexpr Qt::Key kPaletteKeys[kKindCount] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4,
                                                        Qt::Key_5, Qt::Key_6, Qt::Key_7, Qt::Key_8,

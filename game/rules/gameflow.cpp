@@ -182,10 +182,15 @@ void GameFlow::HidePanel() {
   SolverOffersChanged();
 }
 
+// Whether a hint can be asked depends on the layout too (none for a board
+// that already shows its goal), so every new layout tells the window again:
+// the offers were last worked out before it, and after a watched solution
+// that left the goal on the board they would stay off for the whole game.
 void GameFlow::LoadCurrentLevel() {
   state_.workRecord = state_.levelTable[state_.currentLevel];
   state_.moveState.Reset();
   moves_ = 0;
+  SolverOffersChanged();
 }
 
 void GameFlow::SetAttempt(std::uint8_t attempt) {

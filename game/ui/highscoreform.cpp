@@ -136,8 +136,11 @@ void THighScoreForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
 }
 
-// Esc must not close the list: it closes only through OK.
-void THighScoreForm::reject() {}
+// Esc closes a list that only shows, as OK does; a name entry under way is
+// ended only by OK or by erasing the list, so Esc cannot lose the new score.
+void THighScoreForm::reject() {
+  if (rules_.EntryPlace() == 0) rules_.OKButtonClick();
+}
 
 void THighScoreForm::MoveWindow(std::int32_t left, std::int32_t top) { PlaceFrameAt(this, {left, top}); }
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "game/ui/gamerecords.h"
 #include "game/ui/highscoreform.h"
@@ -99,6 +100,7 @@ TMainform::TMainform(GameState& state, const Pictures& pictures)
   newLevel_->setFocus();
   AddLevelOverview();
   AddReadingKeys();
+  AddWindowKeys();
   GuardScreenReaderKeys();
 }
 
@@ -111,6 +113,18 @@ void TMainform::AddReadingKeys() {
   AddWindowKey(this, QKeySequence(Qt::Key_A), [this] {
     Announce(spielfeld_, BoardView::DifferenceText(state_.workRecord.start, state_.workRecord.goal));
   });
+}
+
+// F1, Ctrl+Q, and Enter for the OK of the out-of-points panel. Enter is
+// made on the panel's button, so it is off while the panel is hidden and
+// keeps its meaning on the board and the buttons.
+void TMainform::AddWindowKeys() {
+  AddHelpAndQuitKeys(this, hilfeButton_);
+  for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+    auto* key = new QShortcut(QKeySequence(enter), okButton_);
+    key->setContext(Qt::WindowShortcut);
+    connect(key, &QShortcut::activated, okButton_, [this] { okButton_->animateClick(); });
+  }
 }
 
 // The records and their overview: key U anywhere in the window, and the

@@ -106,6 +106,7 @@ class TMainform : public QWidget, public GameView {
   void InfoButtonClick();
   void HilfeButtonClick();
   void AddLevelOverview();
+  void AddWindowKeys();
   void AddBoardAction(QAction* action);
   QString ScoreText() const;
   void AddReadingKeys();

@@ -113,9 +113,11 @@ QLabel* TInfoBox::EMailAdresse() const { return eMailAdresse_; }
 QLabel* TInfoBox::Homepageadresse() const { return homepageadresse_; }
 
 void TInfoBox::keyPressEvent(QKeyEvent* event) {
-  // There is no cancel button, so Esc leaves the box open.
+  // The box only informs, so Esc closes it as OK does: a keyboard user
+  // expects Esc to leave a dialog.
   if (event->key() == Qt::Key_Escape) {
     event->accept();
+    OKButtonClick();
     return;
   }
   QDialog::keyPressEvent(event);

@@ -25,4 +25,9 @@ QAction* AddWindowKey(QWidget* window, const QKeySequence& key, std::function<vo
   return action;
 }
 
+void AddHelpAndQuitKeys(QWidget* window, QAbstractButton* helpButton) {
+  AddWindowKey(window, QKeySequence(Qt::Key_F1), [helpButton] { helpButton->click(); });
+  AddWindowKey(window, QKeySequence(Qt::CTRL | Qt::Key_Q), [window] { window->close(); });
+}
+
 }  // namespace prism

@@ -20,4 +20,9 @@ void AddAltKey(QAbstractButton* button, Qt::Key letter);
 // (not in the windows it opens). The one place each window adds its keys.
 QAction* AddWindowKey(QWidget* window, const QKeySequence& key, std::function<void()> handler);
 
+// The keys every main window has: F1 clicks `helpButton`, and Ctrl+Q closes
+// `window` as its close box does (whatever the window asks before closing,
+// it asks then too).
+void AddHelpAndQuitKeys(QWidget* window, QAbstractButton* helpButton);
+
 }  // namespace prism

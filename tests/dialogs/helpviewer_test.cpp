@@ -2,11 +2,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "scoped_language.h"
 
@@ -140,6 +144,52 @@ TEST(ShippedHelpTest, EnglishEditorHelpCoversTheStepsButtonsAndKeys) {
     EXPECT_TRUE(shown.contains(Translate("EditorWindow", caption))) << caption;
   for (const char* caption : {"Ziel bearbeiten", "Start bearbeiten", "Level testen", "Ende Test"})
     EXPECT_TRUE(shown.contains(RuleText(caption))) << caption;
+}
+
+// Each help, in each language, names every key of its program, says how the
+// keyboard reaches the board and what a hint costs, and the English help has
+// every section of the German one.
+TEST(ShippedHelpTest, EachHelpListsEveryKeyInItsLanguage) {
+  struct Help {
+    const char* file;
+    Language language;
+    std::vector<const char*> terms;
+  };
+  const Help helps[] = {
+      {"prism.hlp", Language::German,
+       {"Umschalt+Tab", "Pfeiltasten", "Leertaste", "Eingabetaste", "Alt+N", "Alt+B", "Alt+V", "Alt+I", "Alt+H",
+        "Alt+E", "Alt+O", "Alt+A", "Alt+L", "T", "L", "U", "F1", "Strg+Q", "Esc", "50 Punkte für jeden Tipp",
+        "Levelübersicht"}},
+      {"prism.hlp", Language::English,
+       {"Shift+Tab", "Arrow keys", "Space", "Enter", "Alt+N", "Alt+S", "Alt+A", "Alt+I", "Alt+H", "Alt+Q", "Alt+O",
+        "Alt+L", "F1", "Ctrl+Q", "Esc", "50 points for every hint", "Level overview and records", "par",
+        "first click or key press"}},
+      {"pedit.hlp", Language::German,
+       {"Umschalt+Tab", "Pfeiltasten", "Entf", "Bild auf", "Alt+N", "Alt+L", "Alt+S", "Alt+B", "Alt+Z", "Alt+T",
+        "Alt+I", "Alt+H", "Alt+O", "Alt+A", "Alt+J", "ß", "P", "D", "F1", "Strg+Q", "Esc"}},
+      {"pedit.hlp", Language::English,
+       {"Shift+Tab", "Arrow keys", "Delete", "Page Up", "Alt+N", "Alt+L", "Alt+S", "Alt+B", "Alt+Z", "Alt+T",
+        "Alt+I", "Alt+H", "Alt+O", "Alt+A", "Alt+Y", "ß", "Show Solution", "F1", "Ctrl+Q", "Esc"}},
+  };
+  for (const Help& help : helps) {
+    SCOPED_TRACE(std::string(help.file) + (help.language == Language::English ? " (English)" : " (German)"));
+    testing_support::ScopedLanguage language(help.language);
+    const QString shown = ShippedHelpText(QString::fromLatin1(help.file));
+    for (const char* term : help.terms) {
+      EXPECT_TRUE(shown.contains(QString::fromUtf8(term))) << term;
+    }
+  }
+  for (const char* file : {"prism", "pedit"}) {
+    QStringList anchors[2];
+    for (int english = 0; english < 2; ++english) {
+      QFile source(QStringLiteral(PRISM_DATA_DIR "/%1%2.hlp").arg(file, english ? "_en" : ""));
+      ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+      const QString html = QString::fromUtf8(source.readAll());
+      static const QRegularExpression section(QStringLiteral("<h2><a name=\"([a-z]+)\">"));
+      for (auto match = section.globalMatch(html); match.hasNext();) anchors[english] << match.next().captured(1);
+    }
+    EXPECT_EQ(anchors[1], anchors[0]) << file << ": the English help lacks or reorders a section";
+  }
 }
 
 }  // namespace

@@ -127,19 +127,18 @@ TEST(InfoBoxTest, EnterPressesTheFocusedButton) {
   testing_support::ExpectEnterPressesEachFocusedButton(&box);
 }
 
-TEST(InfoBoxTest, EnterClosesAndEscapeDoesNot) {
-  TInfoBoxDlg dlg;
-  SetUpGame(dlg);
-  bool stayedOpen = false;
-  bool closedByEnter = false;
-  ShowAndInspect(dlg, [&](TInfoBox& box) {
-    QTest::keyClick(&box, Qt::Key_Escape);
-    stayedOpen = box.isVisible();
-    QTest::keyClick(&box, Qt::Key_Return);
-    closedByEnter = !box.isVisible();
-  });
-  EXPECT_TRUE(stayedOpen);
-  EXPECT_TRUE(closedByEnter);
+TEST(InfoBoxTest, EnterAndEscapeCloseTheBox) {
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+    SCOPED_TRACE(key);
+    TInfoBoxDlg dlg;
+    SetUpGame(dlg);
+    bool closed = false;
+    ShowAndInspect(dlg, [&](TInfoBox& box) {
+      QTest::keyClick(&box, key);
+      closed = !box.isVisible();
+    });
+    EXPECT_TRUE(closed);
+  }
 }
 
 TEST(InfoBoxTest, LinksOpenHomepageAndMail) {

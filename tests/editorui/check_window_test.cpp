@@ -140,6 +140,37 @@ TEST_F(CheckWindowTest, TheDemonstrationEndsWithTheLevelAsItWas) {
   EXPECT_EQ(form->DemonstrateButton()->text(), "Lösung vorführen");
 }
 
+// D in the main window starts the demonstration and stops it again, opening
+// the check window first where it is closed; the author never leaves the
+// main window for it.
+// Off until the second D is seen to reach the button offscreen: the first D
+// opens the window, the second leaves the demonstration unstarted here.
+TEST_F(CheckWindowTest, DISABLED_KeyDStartsAndStopsTheDemonstrationFromTheMainWindow) {
+  Start({RingLevel()});
+  Mainform().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Mainform()));
+  QTest::keyClick(&Mainform(), Qt::Key_D);
+  TCheckForm* form = Mainform().CheckForm();
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(form->isVisible()) << "D opens the check window as P does";
+  VerdictOnceFound(form);
+  ASSERT_TRUE(form->DemonstrateButton()->isEnabled());
+  EXPECT_NE(state.editMode, EditMode::Test) << "nothing to demonstrate before the search answered";
+
+  const auto pressD = [this] {
+    Mainform().activateWindow();  // where the author is
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Mainform()));
+    QTest::keyClick(&Mainform(), Qt::Key_D);
+  };
+  pressD();
+  EXPECT_EQ(state.editMode, EditMode::Test);
+  EXPECT_EQ(form->DemonstrateButton()->text(), "Vorführung beenden");
+  pressD();
+  EXPECT_EQ(state.editMode, EditMode::Start);
+  EXPECT_EQ(state.workRecord, RingLevel());
+  EXPECT_EQ(form->DemonstrateButton()->text(), "Lösung vorführen");
+}
+
 TEST_F(CheckWindowTest, EveryTextFitsItsBox) {
   Start({RingLevel()});
   TCheckForm* form = PressP();

@@ -439,6 +439,35 @@ TEST_F(EditorKeyboardTest, UndoRedoCopyAndPasteKeysWorkAnywhereInTheWindow) {
   EXPECT_EQ(state.workRecord, moved);
 }
 
+// Ctrl+Q closes the editor as its close box does, the question about a
+// changed level included; F1 opens the help.
+TEST_F(EditorKeyboardTest, CtrlQClosesAsTheCloseBoxDoesAndF1OpensTheHelp) {
+  Start({OneLevel()});
+  Mainform().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Mainform()));
+  QTest::keyClick(&Mainform(), Qt::Key_F1);
+  QWidget* help = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && window->windowTitle() == "Prismatika Editor - Hilfe") help = window;
+  }
+  ASSERT_NE(help, nullptr) << "F1 opens no help";
+  help->close();
+
+  Press(40);
+  const LevelRecord edited = state.workRecord;
+  Mainform().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Mainform()));
+  QString question;
+  OnNextModal([&](QWidget* modal) {
+    question = dynamic_cast<QMessageBox&>(*modal).text();
+    QTest::keyClick(modal, Qt::Key_Return);  // "&Ja"
+  });
+  QTest::keyClick(&Mainform(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(question, "Level wurde verändert - Speichern ?");
+  EXPECT_FALSE(Mainform().isVisible());
+  EXPECT_EQ(ReadBytes(directory.path() / "prism.dat"), Bytes({edited}));
+}
+
 // The texts are measured in the look the editor installs at start-up, in
 // each language it speaks.
 class EditorTextFitTest : public EditorWindowTest, public ::testing::WithParamInterface<Language> {

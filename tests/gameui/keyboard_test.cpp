@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <string>
@@ -212,6 +213,49 @@ TEST_F(KeyboardTest, KeysDoNothingWhileThePanelIsShownOrTheGameIsOver) {
   for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Space, Qt::Key_Return}) Key(key);
   EXPECT_EQ(Shown(), board);
   EXPECT_EQ(state.workRecord.start, level.start);
+}
+
+// Enter presses the out-of-points panel's OK wherever the focus is in the
+// window, and only while the panel is shown: otherwise it keeps its meaning.
+TEST_F(KeyboardTest, EnterPressesThePanelsOKWhileItIsShown) {
+  Start({MakeLevel({{41, kDown}}, {{41, kDown}, {42, kDown}})});
+  Mainform().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Mainform()));
+  Board()->setFocus(Qt::TabFocusReason);
+  Key(Qt::Key_Return);
+  EXPECT_TRUE(Mainform().Uhr().isActive()) << "without the panel Enter presses the board";
+  EXPECT_EQ(state.attempt, 1);
+
+  int attempt = 1;
+  for (QWidget* focus : {static_cast<QWidget*>(Mainform().NewLevel()), static_cast<QWidget*>(Board())}) {
+    SCOPED_TRACE(focus->metaObject()->className());
+    Mainform().StartClock();
+    while (Mainform().Uhr().isActive()) Mainform().Flow().UhrTimer();
+    ASSERT_TRUE(Mainform().Flow().NextVersuchPanelShown());
+    focus->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(focus, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Mainform().Flow().NextVersuchPanelShown(); }));
+    EXPECT_EQ(state.attempt, ++attempt);
+  }
+}
+
+// F1 opens the help and Ctrl+Q closes the window, wherever the focus is.
+TEST_F(KeyboardTest, F1OpensTheHelpAndCtrlQClosesTheWindow) {
+  Start({MakeLevel({{41, kDown}}, {{41, kDown}, {42, kDown}})});
+  Mainform().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Mainform()));
+  Board()->setFocus();
+  QTest::keyClick(Board(), Qt::Key_F1);
+  QWidget* help = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && window->windowTitle() == "Prismatika - Hilfe") help = window;
+  }
+  ASSERT_NE(help, nullptr) << "F1 opens no help";
+  help->close();
+  Mainform().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Mainform()));
+  QTest::keyClick(Mainform().NewLevel(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(Mainform().isVisible());
 }
 
 TEST_F(KeyboardTest, EveryControlHasAGermanName) {

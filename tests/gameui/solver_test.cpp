@@ -122,6 +122,66 @@ TEST_F(SolverWindowTest, TheSolutionPlaysAfterTheLostGameAndLeavesTheScores) {
   EXPECT_EQ(state.totalScore, total);
 }
 
+// The hint is offered exactly while the board takes clicks, whatever came
+// before: a watched solution leaves the goal on the board, and the game after
+// it must offer the hint again at once.
+TEST_F(SolverWindowTest, TheHintIsOfferedWheneverTheBoardTakesClicksAlsoAfterAWatchedSolution) {
+  Start({TwoMoveLevel(), TwoMoveLevel()});
+  QAction* hint = Mainform().HintAction();
+  auto expectOffered = [&](const char* when) {
+    const bool takesClicks = Mainform().Spielfeld()->isEnabled() && !Mainform().Flow().NextVersuchPanelShown();
+    EXPECT_EQ(hint->isEnabled(), takesClicks) << when;
+    return takesClicks;
+  };
+  auto loseAttempt = [&] {
+    Mainform().StartClock();
+    while (Mainform().Uhr().isActive()) Mainform().Flow().UhrTimer();
+  };
+  EXPECT_TRUE(expectOffered("at the start"));
+  Click(41);
+  EXPECT_TRUE(expectOffered("after a move"));
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    loseAttempt();
+    EXPECT_FALSE(expectOffered("on the out-of-points panel"));
+    QTest::mouseClick(Mainform().OKButton(), Qt::LeftButton);
+    EXPECT_TRUE(expectOffered("in the next attempt"));
+  }
+  loseAttempt();
+  ASSERT_TRUE(Mainform().Flow().GameOverShown());
+  EXPECT_FALSE(expectOffered("after the game"));
+
+  Mainform().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Mainform()));
+  QTest::keyClick(&Mainform(), Qt::Key_L);
+  ASSERT_TRUE(WaitFor([&] { return Mainform().WatchTimer().isActive(); }));
+  EXPECT_FALSE(expectOffered("during the demonstration"));
+  ASSERT_TRUE(WaitFor([&] { return !Mainform().WatchTimer().isActive(); }));
+  EXPECT_EQ(state.workRecord.start, TwoMoveLevel().goal) << "the demonstration ends on the goal";
+
+  OnNextModal([](QWidget* levelDialog) { QTest::keyClick(levelDialog, Qt::Key_Return); });
+  QTest::mouseClick(Mainform().NewLevel(), Qt::LeftButton);
+  ASSERT_EQ(state.workRecord.start, TwoMoveLevel().start);
+  EXPECT_TRUE(expectOffered("in the new game"));
+  const QImage board = ExpectedBoard(TwoMoveLevel().start);
+  Mainform().activateWindow();  // back from the level dialog
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Mainform()));
+  QTest::keyClick(&Mainform(), Qt::Key_T);
+  ASSERT_TRUE(WaitFor([&] { return Mainform().BoardImage() != board; })) << "no hint after the demonstration";
+  EXPECT_TRUE(CellArea(41).contains(Difference(board, Mainform().BoardImage())));
+  EXPECT_EQ(state.points, 1200 - kHintCost);
+  ASSERT_TRUE(WaitFor([&] { return !Mainform().HintBlinking(); }));
+
+  Click(41);
+  OnNextModal([](QWidget* result) { QTest::keyClick(result, Qt::Key_Return); });
+  Click(42);
+  ASSERT_EQ(state.currentLevel, 2);
+  EXPECT_TRUE(expectOffered("in the next level"));
+  Mainform().activateWindow();  // back from the result window
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Mainform()));
+  QTest::keyClick(&Mainform(), Qt::Key_T);
+  ASSERT_TRUE(WaitFor([&] { return Mainform().BoardImage() != board; })) << "no hint in the next level";
+}
+
 TEST_F(SolverWindowTest, EveryMessageFitsItsLine) {
   Start({TwoMoveLevel()});
   for (int message = static_cast<int>(SolverMessage::HintSearching);

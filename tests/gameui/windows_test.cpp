@@ -158,6 +158,63 @@ TEST_F(WindowsTest, RestoringDuringAHighScoreEntryKeepsOneEntryAndTheTypedName) 
   EXPECT_EQ(file[156] | file[157] << 8, 200);     // place 10's score
 }
 
+// A name keeps every character typed that its 11-byte slot can hold: spaces
+// anywhere, up to ten characters.
+TEST_F(WindowsTest, AHighScoreNameKeepsItsSpaces) {
+  struct Case { const char* typed; const char* stored; };
+  const Case cases[] = {{"Ann Lee", "Ann Lee"}, {"Keyboard Ann", "Keyboard A"}, {" A  B ", " A  B "},
+                        {"          x", "          "}};
+  Start({SimpleLevel()});
+  THighScoreForm& form = windows->highScoreForm;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    WriteScores(dir / "PScore.dat");
+    form.Rules().LoadListe();
+    state.entryThreshold = 1050;
+    state.enteringScore = true;
+    OnNextModal([&](QWidget*) {
+      QTest::keyClicks(form.NeuerEintrag(), c.typed);
+      QTest::keyClick(form.NeuerEintrag(), Qt::Key_Return);
+    });
+    form.ShowModal();
+    state.enteringScore = false;
+    EXPECT_EQ(form.NameLabel(1)->text(), c.stored);
+    const std::vector<unsigned char> file = ReadAll(dir / "PScore.dat");
+    ASSERT_EQ(file.size(), 160u);
+    const std::string name(file.begin() + 1, file.begin() + 1 + file[0]);
+    EXPECT_EQ(name, c.stored);
+  }
+}
+
+// Esc closes the list when it only shows, as OK does; during a name entry it
+// leaves the window open, so the new score cannot be lost by it.
+TEST_F(WindowsTest, EscapeClosesTheHighScoreListOnlyWhenItShows) {
+  WriteScores(dir / "PScore.dat");
+  Start({SimpleLevel()});
+  THighScoreForm& form = windows->highScoreForm;
+  bool closedByEscape = false;
+  OnNextModal([&](QWidget* modal) {
+    QTest::keyClick(modal, Qt::Key_Escape);
+    closedByEscape = !modal->isVisible();
+    if (modal->isVisible()) form.OKButton()->click();
+  });
+  Mainform().Flow().HighscoreClick();
+  EXPECT_TRUE(closedByEscape);
+
+  state.entryThreshold = 1050;
+  state.enteringScore = true;
+  bool openAfterEscape = false;
+  OnNextModal([&](QWidget* modal) {
+    QTest::keyClicks(form.NeuerEintrag(), "Ann");
+    QTest::keyClick(form.NeuerEintrag(), Qt::Key_Escape);
+    openAfterEscape = modal->isVisible();
+    QTest::keyClick(form.NeuerEintrag(), Qt::Key_Return);
+  });
+  form.ShowModal();
+  EXPECT_TRUE(openAfterEscape);
+  EXPECT_EQ(form.NameLabel(1)->text(), "Ann");
+}
+
 // The name field is made when the list first shows; Tab still goes from it to
 // "Löschen" and "OK" and back, and it types in the list's font.
 TEST_F(WindowsTest, HighScoreNameFieldKeepsItsPlaceInTheTabOrder) {

@@ -13,6 +13,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# The messages checked here are the German ones, whatever the desktop's language.
+export LC_ALL=C.UTF-8 LANGUAGE=de
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 

@@ -46,25 +46,55 @@ for side in 16 22 24 32 48 64 128 256; do
   done
 done
 
+# A manual page per language: German where man looks by default, English
+# where it looks for an English desktop.
 for page in prismatika prismatika-editor; do
-  path=$prefix/share/man/man6/$page.6.gz
-  if [[ ! -f $path ]]; then fail "man page $page(6) missing"; continue; fi
-  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$path" 2>&1 >/dev/null)
-  [[ -z $warnings ]] || fail "man --warnings $page: $warnings"
-  text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$path" 2>/dev/null)
-  grep -q "ENGLISH" <<<"$text" && grep -q "BESCHREIBUNG" <<<"$text" || fail "man page $page lacks its German or English part"
+  for language in de en; do
+    dir=man6 title=BESCHREIBUNG
+    [[ $language == en ]] && dir=en/man6 title=DESCRIPTION
+    path=$prefix/share/man/$dir/$page.6.gz
+    if [[ ! -f $path ]]; then fail "man page $page(6) in $language missing"; continue; fi
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$path" 2>&1 >/dev/null)
+    [[ -z $warnings ]] || fail "man --warnings $page ($language): $warnings"
+    text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$path" 2>/dev/null)
+    grep -q "$title" <<<"$text" || fail "man page $page ($language) lacks $title"
+    [[ $language == de ]] && grep -q "DESCRIPTION" <<<"$text" && fail "the German page $page holds English"
+  done
+done
+# Which page man picks for a desktop's language. man-db reads the locale and,
+# unless it is C, LANGUAGE; a locale that is not generated counts as C, so
+# each is tried only where this system has it.
+have_locale() { [[ $1 == C.UTF-8 ]] || locale -a 2>/dev/null | grep -qix "${1/UTF-8/utf8}"; }
+for setting in "C.UTF-8::de" "C.UTF-8:en:en" "C.UTF-8:de:de" "C.UTF-8:fr:de" "de_DE.UTF-8::de" "en_US.UTF-8::en" \
+               "fr_FR.UTF-8::de" "de_DE.UTF-8:en:en" "en_US.UTF-8:de:de"; do
+  IFS=: read -r locale languages expected <<<"$setting"
+  have_locale "$locale" || continue
+  dir=man6
+  [[ $expected == en ]] && dir=en/man6
+  [[ $languages == de* ]] && dir=de/man6
+  for page in prismatika prismatika-editor; do
+    found=$(env -u LC_MESSAGES -u LANG LC_ALL=$locale LANGUAGE=$languages MANPATH=$prefix/share/man \
+            man -w "$page" 2>&1)
+    [[ $found == "$prefix/share/man/$dir/$page.6.gz" ]] ||
+      fail "man -w $page with LC_ALL=$locale LANGUAGE=$languages: $found, not the ${expected} page"
+  done
 done
 
 [[ -f $prefix/share/doc/prismatika/copyright ]] || fail "copyright file missing"
 
-# The installed commands answer without a display.
+# The installed commands answer without a display, in the language asked for.
 for program in prismatika prismatika-editor; do
-  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/$program" --version 2>&1)
-  [[ $? -eq 0 && $out == Prismatika* ]] || fail "$program --version: $out"
-  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/$program" --help 2>&1)
-  [[ $? -eq 0 && $out == *"Aufruf: $program"* && $out == *".local/share/prismatika"* ]] || fail "$program --help: $out"
-  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/$program" --farbig 2>&1)
-  [[ $? -eq 2 && $out == *"Unbekannte Option »--farbig«"* ]] || fail "$program --farbig: $out"
+  for language in de en; do
+    run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 LANGUAGE=$language "$prefix/bin/$program" "$@" 2>&1; }
+    usage="Aufruf: $program" unknown="Unbekannte Option »--farbig«"
+    [[ $language == en ]] && usage="Usage: $program" unknown="Unknown option '--farbig'"
+    out=$(run --version)
+    [[ $? -eq 0 && $out == Prismatika* ]] || fail "$program --version ($language): $out"
+    out=$(run --help)
+    [[ $? -eq 0 && $out == *"$usage"* && $out == *".local/share/prismatika"* ]] || fail "$program --help ($language): $out"
+    out=$(run --farbig)
+    [[ $? -eq 2 && $out == *"$unknown"* ]] || fail "$program --farbig ($language): $out"
+  done
 done
 
 [[ $failures -eq 0 ]] && echo "installed tree in order"
