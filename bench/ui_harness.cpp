@@ -1,7 +1,7 @@
 // A small timed harness for what the benchmark cannot see: the clock tick of
 // the shown game window, and the start-up milestones of both programs.
 // Prints figures only; run it on a real display (Xvfb will do):
-//   prism_uiharness tick [TICKS]          CPU and wall time of one clock tick
+//   prism_uiharness tick [TICKS]          CPU and wall time of one clock tick, once par is known
 //   prism_uiharness startup BIN_DIR [RUNS] median start-up milestones of Prism and PEdit
 #include <QApplication>
 #include <QDir>
@@ -18,6 +18,7 @@
 #include <map>
 #include <vector>
 
+#include "game/ui/gamerecords.h"
 #include "game/ui/startup.h"
 #include "shared/graphics/pictures.h"
 #include "shared/widgets/imageview.h"
@@ -68,6 +69,15 @@ int Tick(int ticks) {
   QElapsedTimer settle;
   settle.start();
   while (settle.elapsed() < 1000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  // Measured once the game is idle: the par searches of a fresh folder
+  // would otherwise count in the process's CPU time.
+  mainform.Records().Begin();
+  QElapsedTimer pars;
+  pars.start();
+  while (mainform.Records().Pars().Remaining() > 0 && pars.elapsed() < 1'800'000)
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+  std::printf("par searches ended after %.1f s (%d left)\n", static_cast<double>(pars.elapsed()) / 1000.0,
+              mainform.Records().Pars().Remaining());
 
   ImageView* panel = nullptr;
   for (ImageView* view : mainform.findChildren<ImageView*>())

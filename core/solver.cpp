@@ -177,30 +177,38 @@ const ZobristKeys& Keys() {
   return keys;
 }
 
-// A zero-filled array of plain entries. The operating system hands out fresh
-// pages already cleared, so a large table costs only the pages a search
-// touches, not a pass over all of it before the search begins; and it is
-// asked for large pages, as a search reads the table at random.
+// A zero-filled array of plain entries, mapped from the operating system
+// itself. Fresh pages come already cleared, so a large table costs only the
+// pages a search touches, not a pass over all of it before the search
+// begins; it is asked for large pages, as a search reads the table at
+// random; and its pages go straight back when the search ends, where the
+// allocator would keep a freed table of this size in its pools (having
+// raised its threshold for mapping to it) and the program would stay that
+// much larger for the rest of its run.
 template <typename T>
 class ClearedArray {
  public:
-  explicit ClearedArray(std::size_t size)
-      : data_(static_cast<T*>(std::calloc(size, sizeof(T)))), size_(data_ != nullptr ? size : 0) {
-    if (data_ == nullptr) throw std::bad_alloc();
+  explicit ClearedArray(std::size_t size) : bytes_(std::max<std::size_t>(size, 1) * sizeof(T)) {
+    void* mapped = mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    data_ = static_cast<T*>(mapped);
+    size_ = size;
     constexpr std::uintptr_t kLargePage = std::uintptr_t{1} << 21;
-    const auto begin = (reinterpret_cast<std::uintptr_t>(data_.get()) + kLargePage - 1) & ~(kLargePage - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(data_.get() + size)) & ~(kLargePage - 1);
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data_) + kLargePage - 1) & ~(kLargePage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data_ + size)) & ~(kLargePage - 1);
     if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
   }
-  T& operator[](std::size_t i) { return data_.get()[i]; }
+  ~ClearedArray() { munmap(data_, bytes_); }
+  ClearedArray(const ClearedArray&) = delete;
+  ClearedArray& operator=(const ClearedArray&) = delete;
+
+  T& operator[](std::size_t i) { return data_[i]; }
   std::size_t size() const { return size_; }
 
  private:
-  struct Free {
-    void operator()(T* p) const { std::free(p); }
-  };
-  std::unique_ptr<T, Free> data_;
-  std::size_t size_;
+  std::size_t bytes_;
+  T* data_ = nullptr;
+  std::size_t size_ = 0;
 };
 
 class IdaStar {

@@ -20,11 +20,20 @@
 
 namespace {
 
-// A folder of its own for the run, removed when the program ends.
+// A folder of its own for the run, removed when the program ends: in memory
+// (/dev/shm) where the system has one, as each input is written, read and
+// probed through the file system several times, which on a disk costs more
+// than everything else the target does.
+std::filesystem::path FolderBase() {
+  std::error_code error;
+  if (std::filesystem::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK) == 0) return "/dev/shm";
+  return std::filesystem::temp_directory_path();
+}
+
 class Folder {
  public:
   Folder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "prism-fuzz-XXXXXX").string();
+    std::string pattern = (FolderBase() / "prism-fuzz-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) ::abort();
     path_ = pattern;
   }

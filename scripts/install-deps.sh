@@ -9,7 +9,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools
   libjpeg62-turbo-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth libxcb1-dev
+  xvfb xauth libxcb1-dev openbox
   dbus at-spi2-core python3-pyatspi xdotool orca speech-dispatcher
   fonts-liberation fonts-dejavu-core
   desktop-file-utils appstream man-db file dpkg-dev

@@ -36,7 +36,7 @@ QString DamageText(const RecordsNotice& notice) {
 
 GameRecords::GameRecords(GameFlow& flow, QWidget* window, std::unique_ptr<SolveService> service)
     : QObject(window), flow_(flow), window_(window), service_(std::move(service)) {
-  if (!service_) service_ = std::make_unique<ThreadSolveService>();
+  if (!service_) service_ = std::make_unique<ThreadSolveService>(SolvePriority::Background);
   parQueue_ = std::make_unique<ParQueue>(*service_, [this](const LevelRecord& level, const Par& par) {
     book_.StorePar(level, par);
     if (overview_) overview_->Refresh(parQueue_->Remaining());
@@ -54,19 +54,29 @@ GameRecords::~GameRecords() {
 }
 
 bool GameRecords::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window_ && event->type() == QEvent::Show && !begun_ && window_->windowHandle()) {
-    // The records and the first search wait until the window stands, and a
-    // message about the file comes from the event loop, not from inside a paint.
-    AfterFirstPaint(window_->windowHandle(), [this] { QTimer::singleShot(0, this, [this] { Begin(); }); }, 1000);
+  if (watched == window_ && event->type() == QEvent::Show && !loaded_ && window_->windowHandle()) {
+    // The records wait until the window stands, and a message about the file
+    // comes from the event loop, not from inside a paint. The searches wait a
+    // little longer: the program's first moments belong to the player.
+    AfterFirstPaint(window_->windowHandle(), [this] {
+      QTimer::singleShot(0, this, [this] { Load(); });
+      QTimer::singleShot(kParDelayMs, this, [this] { Begin(); });
+    }, 1000);
   }
   return QObject::eventFilter(watched, event);
 }
 
-void GameRecords::Begin() {
-  if (begun_) return;
-  begun_ = true;
+void GameRecords::Load() {
+  if (loaded_) return;
+  loaded_ = true;
   window_->removeEventFilter(this);
   if (const RecordsNotice notice = book_.Load()) ShowNotice(notice);
+}
+
+void GameRecords::Begin() {
+  Load();
+  if (begun_) return;
+  begun_ = true;
   parQueue_->Start(flow_.State().levelTable, book_.Records());
 }
 

@@ -25,9 +25,12 @@ class GameRecords : public QObject {
   GameRecords(GameFlow& flow, QWidget* window, std::unique_ptr<SolveService> service = nullptr);
   ~GameRecords() override;
 
-  // Reads the records and starts the par searches; called once the main
-  // window's first picture stands, and by anything that needs the records first.
+  // Reads the records and starts the par searches: the records once the main
+  // window's first picture stands, the searches kParDelayMs later; both at
+  // once for anything that needs them sooner.
   void Begin();
+
+  static constexpr int kParDelayMs = 2000;
 
   // Opens the overview; a level chosen there starts a new game.
   void ShowOverview();
@@ -42,6 +45,7 @@ class GameRecords : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void Load();
   void ShowNotice(const RecordsNotice& notice);
 
   GameFlow& flow_;
@@ -50,6 +54,7 @@ class GameRecords : public QObject {
   std::unique_ptr<SolveService> service_;
   std::unique_ptr<ParQueue> parQueue_;
   TLevelOverview* overview_ = nullptr;
+  bool loaded_ = false;
   bool begun_ = false;
 };
 
