@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <algorithm>
+#include <cmath>
 
 #include "editor/ui/checkform.h"
 #include "shared/dialogs/classicfonts.h"
@@ -46,6 +47,12 @@ QRect ZielCellArea(CellIndex cell) {
   return {kKleinCellPixels * ColumnOf(cell), kKleinCellPixels * RowOf(cell), kKleinCellPixels, kKleinCellPixels};
 }
 
+// The part of the goal picture to repaint after a cell changed: at a ratio
+// other than 1 a small cell need not end on a whole 1x pixel.
+QRect ZielUpdateArea(CellIndex cell, double ratio) {
+  return ratio == 1.0 ? ZielCellArea(cell) : ZielCellArea(cell).adjusted(-1, -1, 1, 1);
+}
+
 }  // namespace
 
 TMainform::TMainform(EditorState& state, const Pictures& pictures, bool startedFromCdRom)
@@ -55,7 +62,7 @@ TMainform::TMainform(EditorState& state, const Pictures& pictures, bool startedF
       state_(state),
       pictures_(pictures),
       flow_(state, *this),
-      hintergrund_(MakeHintergrund()) {
+      hintergrund_(MakeHintergrund(pictures.ratio)) {
   setWindowTitle("Prismatika Editor");
   setFixedSize(kClientSize);
   FillBackground(this, Qt::black);
@@ -112,12 +119,12 @@ void TMainform::BuildSidePanel() {
   auto* panel = new BevelPanel(this, {kGrey, 0, 1});
   panel->setGeometry(478, 10, 210, 460);
 
-  ziel_ = new ImageView(panel, MakeEmptyZiel());
+  ziel_ = new ImageView(panel, MakeEmptyZiel(pictures_.ratio));
   ziel_->move(15, 13);
   ziel_->setAccessibleName(QCoreApplication::translate("prism::editor::TMainform", "Zielbild"));
 
   for (StoneKind kind = 1; kind <= kKindCount; ++kind) {
-    auto* stone = new ImageView(panel, KeyToAlpha(pictures_.stones[kind]));
+    auto* stone = new ImageView(panel, ScreenPicture(KeyToAlpha(pictures_.stones[kind]), pictures_.ratio));
     const ScreenPoint corner = PaletteCorner(kind);
     stone->move(corner.left, corner.top);
     stone->setPressHandler([this, kind](Qt::MouseButton button, int, int) {
@@ -131,7 +138,7 @@ void TMainform::BuildSidePanel() {
     palette_[kind - 1] = stone;
   }
   // The selection mark lies over the selected stone and takes its clicks.
-  ring_ = new ImageView(panel, KeyToAlpha(pictures_.ring));
+  ring_ = new ImageView(panel, ScreenPicture(KeyToAlpha(pictures_.ring), pictures_.ratio));
   // The rules start every run with the first stone selected.
   const ScreenPoint ringCorner = PaletteCorner(1);
   ring_->move(ringCorner.left, ringCorner.top);
@@ -292,7 +299,9 @@ const KeyedSprite& TMainform::ModeLabel() const {
 
 void TMainform::SpielfeldPaint() {
   PaintBoardStones(spielfeld_->image(), hintergrund_, pictures_, state_.ShownLayout());
-  DrawKeyed(spielfeld_->image(), kModeLabelCorner.x(), kModeLabelCorner.y(), ModeLabel());
+  const double ratio = pictures_.ratio;
+  DrawKeyed(spielfeld_->image(), static_cast<int>(std::lround(kModeLabelCorner.x() * ratio)),
+            static_cast<int>(std::lround(kModeLabelCorner.y() * ratio)), ModeLabel());
   spielfeld_->update();
   // The mode label is a picture on the board; the board's name says it.
   spielfeld_->setTitle(QCoreApplication::translate("prism::editor::TMainform", "Spielfeld (%1)").arg(ModeText()));
@@ -300,14 +309,14 @@ void TMainform::SpielfeldPaint() {
 
 void TMainform::ShowStone(CellIndex cell) {
   prism::ShowStone(spielfeld_->image(), pictures_, state_.ShownLayout(), cell);
-  spielfeld_->update(CellArea(cell));
+  spielfeld_->UpdateCell(cell);
   spielfeld_->Describe();
 }
 
 void TMainform::ShowRing() {
   prism::ShowRing(spielfeld_->image(), pictures_, state_.moveState);
-  spielfeld_->update(CellArea(state_.moveState.ringPlus));
-  spielfeld_->update(CellArea(state_.moveState.ringMinus));
+  spielfeld_->UpdateCell(state_.moveState.ringPlus);
+  spielfeld_->UpdateCell(state_.moveState.ringMinus);
   spielfeld_->Describe();
 }
 
@@ -319,28 +328,30 @@ void TMainform::ShowZiel() {
 
 void TMainform::PaintGoalCell(CellIndex cell, StoneKind kind) {
   if (kind < 1 || kind > kKindCount) return;
-  const QPoint corner = CellCorner(cell);
-  DrawKeyed(spielfeld_->image(), corner.x(), corner.y(), pictures_.keyedStones[kind]);
-  CopyRect(ziel_->image(), kKleinCellPixels * ColumnOf(cell), kKleinCellPixels * RowOf(cell), pictures_.klein,
-           kKleinCellPixels * (kind - 1), 0, kKleinCellPixels, kKleinCellPixels);
-  spielfeld_->update(CellArea(cell));
-  ziel_->update(ZielCellArea(cell));
+  const BoardGeometry g = BoardGeometryFor(pictures_.ratio);
+  const int klein = ScaledLength(kKleinCellPixels, pictures_.ratio);
+  DrawKeyed(spielfeld_->image(), g.CellLeft(cell), g.CellTop(cell), pictures_.keyedStones[kind]);
+  CopyRect(ziel_->image(), klein * ColumnOf(cell), klein * RowOf(cell), pictures_.klein, klein * (kind - 1), 0, klein,
+           klein);
+  spielfeld_->UpdateCell(cell);
+  ziel_->update(ZielUpdateArea(cell, pictures_.ratio));
   spielfeld_->Describe();
   ziel_->setAccessibleDescription(BoardView::GoalText(state_.workRecord.goal));
 }
 
 void TMainform::ClearGoalCell(CellIndex cell) {
-  const QPoint corner = CellCorner(cell);
-  CopyRect(spielfeld_->image(), corner.x(), corner.y(), hintergrund_, corner.x(), corner.y(), kCellPixels,
-           kCellPixels);
+  const BoardGeometry g = BoardGeometryFor(pictures_.ratio);
+  const int klein = ScaledLength(kKleinCellPixels, pictures_.ratio);
+  CopyRect(spielfeld_->image(), g.CellLeft(cell), g.CellTop(cell), hintergrund_, g.CellLeft(cell), g.CellTop(cell),
+           g.cell, g.cell);
   QImage& ziel = ziel_->image();
-  const int left = kKleinCellPixels * ColumnOf(cell), top = kKleinCellPixels * RowOf(cell);
-  for (int y = top; y < top + kKleinCellPixels; ++y) {
+  const int left = klein * ColumnOf(cell), top = klein * RowOf(cell);
+  for (int y = top; y < top + klein; ++y) {
     auto* row = reinterpret_cast<QRgb*>(ziel.scanLine(y));
-    std::fill(row + left, row + left + kKleinCellPixels, qRgb(0, 0, 0));
+    std::fill(row + left, row + left + klein, qRgb(0, 0, 0));
   }
-  spielfeld_->update(CellArea(cell));
-  ziel_->update(ZielCellArea(cell));
+  spielfeld_->UpdateCell(cell);
+  ziel_->update(ZielUpdateArea(cell, pictures_.ratio));
   spielfeld_->Describe();
   ziel_->setAccessibleDescription(BoardView::GoalText(state_.workRecord.goal));
 }

@@ -25,7 +25,7 @@ TLoadLevelForm& EditorWindows::LevelForm() {
 int RunEditor(QApplication& app) {
   SetUpApplication(app, "Prismatika Editor");
   return RunOrReportStartFailure([] {
-    const Pictures& pictures = LoadPictures(PictureSet::Editor);
+    const Pictures& pictures = LoadPictures(PictureSet::Editor, ScreenPictureRatio());
     StartupMilestone("pictures loaded");
 
     // Program-wide, as the windows live for the whole run.

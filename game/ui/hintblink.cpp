@@ -1,6 +1,8 @@
 #include "game/ui/hintblink.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "shared/graphics/board.h"
 #include "shared/widgets/imageview.h"
@@ -49,7 +51,38 @@ void HintBlink::NextPhase() {
   if (cell != 0) Frame(cell, cell == stone_ ? kStoneColour : kRingColour);
 }
 
+namespace {
+
+// On a board composed for a denser screen the frame is drawn in its device
+// pixels, its width and inset times the ratio rounded.
+QRect DenseArea(const QImage& board, CellIndex cell) {
+  return BoardGeometryFor(board.devicePixelRatio()).DeviceCellArea(cell);
+}
+
+QRect LogicalArea(const QRect& device, double ratio) {
+  return QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio, device.height() / ratio)
+      .toAlignedRect();
+}
+
+}  // namespace
+
 void HintBlink::Frame(CellIndex cell, const QColor& colour) {
+  const double ratio = board_->image().devicePixelRatio();
+  if (ratio != 1.0) {
+    const QRect area = DenseArea(board_->image(), cell);
+    if (area.isEmpty()) return;
+    saved_ = board_->image().copy(area);
+    saved_.setDevicePixelRatio(1.0);
+    framed_ = cell;
+    const int k = std::max(1, static_cast<int>(std::lround(ratio)));
+    QPainter painter(&board_->image());
+    painter.scale(1.0 / ratio, 1.0 / ratio);
+    painter.setPen(QPen(colour, 4 * k, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(QRectF(area).adjusted(2 * k, 2 * k, -2 * k, -2 * k));
+    painter.end();
+    board_->update(LogicalArea(area, ratio));
+    return;
+  }
   const QRect area = CellArea(cell);
   if (area.isEmpty()) return;
   saved_ = board_->image().copy(area);
@@ -63,6 +96,17 @@ void HintBlink::Frame(CellIndex cell, const QColor& colour) {
 
 void HintBlink::Unframe() {
   if (framed_ == 0) return;
+  if (const double ratio = board_->image().devicePixelRatio(); ratio != 1.0) {
+    const QRect area = DenseArea(board_->image(), framed_);
+    QPainter painter(&board_->image());
+    painter.scale(1.0 / ratio, 1.0 / ratio);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(area.topLeft(), saved_);
+    painter.end();
+    framed_ = 0;
+    board_->update(LogicalArea(area, ratio));
+    return;
+  }
   const QRect area = CellArea(framed_);
   QPainter painter(&board_->image());
   painter.setCompositionMode(QPainter::CompositionMode_Source);

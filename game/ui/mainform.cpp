@@ -70,7 +70,7 @@ TMainform::TMainform(GameState& state, const Pictures& pictures)
       state_(state),
       pictures_(pictures),
       flow_(state, *this),
-      hintergrund_(MakeHintergrund()),
+      hintergrund_(MakeHintergrund(pictures.ratio)),
       zahlen_(pictures.zahlen) {
   setWindowTitle("Prismatika");
   setFixedSize(kClientSize);
@@ -187,7 +187,7 @@ void TMainform::BuildScorePanel() {
   auto* panel = new BevelPanel(this, {kDarkGrey, 1, 1});
   panel->setGeometry(478, 10, 210, 460);
 
-  ziel_ = new ImageView(panel, MakeEmptyZiel());
+  ziel_ = new ImageView(panel, MakeEmptyZiel(pictures_.ratio));
   ziel_->move(15, 13);
   ziel_->setAccessibleName(QCoreApplication::translate("prism::game::TMainform", "Zielbild"));
   // Tab reaches the goal too, where a screen reader reads its description.
@@ -206,7 +206,7 @@ void TMainform::BuildScorePanel() {
   connect(hilfeButton_, &QPushButton::clicked, this, [this] { HilfeButtonClick(); });
   connect(beenden_, &QPushButton::clicked, this, [this] { flow_.BeendenClick(); });
 
-  auswertung_ = new ImageView(panel, LoadPicture(WordPicture(QStringLiteral("Auswertung.bmp"))));
+  auswertung_ = new ImageView(panel, LoadPicture(WordPicture(QStringLiteral("Auswertung.bmp")), pictures_.ratio));
   auswertung_->move(15, 312);
   auswertung_->setAccessibleName(ScoreText());
 }
@@ -286,7 +286,7 @@ void TMainform::HilfeButtonClick() {
 void TMainform::ShowZiffer(std::int32_t number, std::uint16_t row) {
   DrawNumber(auswertung_->image(), zahlen_, kMainPatchTop, number, row);
   // Only the field changed: the clock ticks through here every second.
-  auswertung_->update(NumberField(row));
+  auswertung_->update(pictures_.ratio == 1.0 ? NumberField(row) : NumberField(row).adjusted(-1, -1, 1, 1));
   // The numbers exist only as pixels; a screen reader reads them from here.
   const QString text = ScoreText();
   if (text != auswertung_->accessibleName()) auswertung_->setAccessibleName(text);
@@ -322,14 +322,14 @@ void TMainform::SpielfeldPaint() {
 
 void TMainform::ShowStone(CellIndex cell) {
   prism::ShowStone(spielfeld_->image(), pictures_, state_.workRecord.start, cell);
-  spielfeld_->update(CellArea(cell));
+  spielfeld_->UpdateCell(cell);
   spielfeld_->Describe();
 }
 
 void TMainform::ShowRing() {
   prism::ShowRing(spielfeld_->image(), pictures_, state_.moveState);
-  spielfeld_->update(CellArea(state_.moveState.ringPlus));
-  spielfeld_->update(CellArea(state_.moveState.ringMinus));
+  spielfeld_->UpdateCell(state_.moveState.ringPlus);
+  spielfeld_->UpdateCell(state_.moveState.ringMinus);
   spielfeld_->Describe();
 }
 

@@ -72,7 +72,7 @@ bool GameWindows::StartFirstGame(GameState& state) {
 int RunGame(QApplication& app) {
   SetUpApplication(app, "Prismatika");
   return RunOrReportStartFailure([] {
-    const Pictures& pictures = LoadPictures(PictureSet::Game);
+    const Pictures& pictures = LoadPictures(PictureSet::Game, ScreenPictureRatio());
     StartupMilestone("pictures loaded");
 
     // Program-wide, as the windows live for the whole run.

@@ -25,7 +25,7 @@ TWertform::TWertform(GameState& state, const Pictures& pictures, QWidget* parent
 
   auto* rahmen = new BevelPanel(this, {kSilver, 1, 1});
   rahmen->setGeometry(13, 14, 185, 140);
-  punktewertung_ = new ImageView(rahmen, LoadPicture(WordPicture(QStringLiteral("Punktewertung.bmp"))));
+  punktewertung_ = new ImageView(rahmen, LoadPicture(WordPicture(QStringLiteral("Punktewertung.bmp")), pictures.ratio));
   punktewertung_->move(3, 3);
 
   okButton_ = new QPushButton(Translate("ResultWindow", "OK"), this);

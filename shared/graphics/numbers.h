@@ -21,7 +21,9 @@ inline constexpr std::int32_t kLargestNumber = 999999;
 // area over a copy of the panel's ground patch, then copies the whole 80 x 14
 // field to (95, row) of the panel. Only the scratch area and that field
 // change. Numbers outside 0..999999 are drawn as the nearest of those bounds,
-// so the digit cells are never overwritten.
+// so the digit cells are never overwritten. A panel with a device pixel ratio
+// other than 1 (and the strip of the same set) is drawn into at the places
+// and sizes above times that ratio.
 void DrawNumber(QImage& panel, QImage& strip, int patchTop, std::int32_t number, int row);
 
 }  // namespace prism

@@ -1,10 +1,15 @@
 #include "shared/graphics/pictures.h"
 
+#include <QGuiApplication>
 #include <QResource>
+#include <QStringList>
 #include <QThread>
 #include <cstring>
 #include <exception>
+#include <cmath>
 #include <future>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 #include <utility>
 
@@ -89,9 +94,11 @@ QImage DecodeBmp24(const QByteArray& bytes) {
   return image;
 }
 
-Pictures ReadAll(PictureSet set) {
+Pictures ReadAll(PictureSet set, double ratio = 1.0) {
   const bool game = set != PictureSet::Editor, editor = set != PictureSet::Game;
+  const auto LoadPicture = [ratio](const QString& fileName) { return prism::LoadPicture(fileName, ratio); };
   Pictures p;
+  p.ratio = ratio;
   for (int kind = 1; kind <= 12; ++kind) p.stones[static_cast<std::size_t>(kind)] = LoadPicture(QStringLiteral("Farbe%1.bmp").arg(kind));
   p.ring = LoadPicture(QStringLiteral("Ring.bmp"));
   for (std::size_t kind = 1; kind <= 12; ++kind) p.keyedStones[kind] = KeyedSprite(p.stones[kind]);
@@ -103,7 +110,8 @@ Pictures ReadAll(PictureSet set) {
     p.punktewertung = LoadPicture(WordPicture(QStringLiteral("Punktewertung.bmp")));
   }
   if (game) {
-    p.eraseGlyph = LoadPicture(QStringLiteral("EraseButton.bmp"));
+    // A button's icon, which Qt draws at the screen's scale itself.
+    p.eraseGlyph = prism::LoadPicture(QStringLiteral("EraseButton.bmp"));
     const QImage glyph = KeyToAlpha(p.eraseGlyph);
     p.eraseGlyphEnabled = glyph.copy(0, 0, 16, 16);
     p.eraseGlyphDisabled = glyph.copy(16, 0, 16, 16);
@@ -121,7 +129,132 @@ Pictures ReadAll(PictureSet set) {
   return p;
 }
 
+// The width and height a stored 1x bitmap declares, from its header alone.
+QSize BitmapSize(const QByteArray& bytes) {
+  if (bytes.size() < 26 || bytes[0] != 'B' || bytes[1] != 'M') return {};
+  const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+  const auto height = static_cast<std::int32_t>(Little(data + 22, 4));
+  return {static_cast<int>(Little(data + 18, 4)), height < 0 ? -height : height};
+}
+
+bool OnKeyColour(const QString& fileName) {
+  static const QStringList keyed = {QStringLiteral("Ring.bmp"), QStringLiteral("ZielImage.bmp"),
+                                    QStringLiteral("StartImage.bmp"), QStringLiteral("TestImage.bmp")};
+  const QString base = fileName.section(QLatin1Char('/'), -1);
+  return keyed.contains(base) || (base.startsWith(QStringLiteral("Farbe")) && base.endsWith(QStringLiteral(".bmp")));
+}
+
+// A picture on a key colour reduced smoothly: the key is made see-through
+// first, so that no key colour mixes into an edge, and the result is keyed
+// again where it is more than half covered.
+QImage ReduceKeyed(const QImage& picture, QSize size) {
+  const QRgb key = KeyColour(picture);
+  const QImage reduced = KeyToAlpha(picture)
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                             .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_ARGB32);
+  QImage out(size, QImage::Format_RGB32);
+  for (int y = 0; y < size.height(); ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(reduced.constScanLine(y));
+    auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < size.width(); ++x) {
+      const QRgb colour = in[x] | 0xff000000u;
+      row[x] = qAlpha(in[x]) < 128 ? key : colour == key ? (colour ^ 0x00010000u) : colour;
+    }
+  }
+  // The key is read from the bottom-left pixel.
+  out.setPixel(0, size.height() - 1, key);
+  return out;
+}
+
+QImage Reduced(QImage picture, QSize size, bool keyed) {
+  if (picture.size() == size) return picture;
+  if (keyed) return ReduceKeyed(picture, size);
+  return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+}
+
 }  // namespace
+
+double PictureScaleFor(double ratio) {
+  if (ratio <= 1.0 + 1e-6) return 1.0;
+  for (const double scale : kDenseScales)
+    if (ratio <= scale + 1e-6) return scale;
+  return kDenseScales.back();
+}
+
+QString ScaledAssetName(const QString& fileName, double scale) {
+  if (scale == 1.0) return fileName;
+  QString name = fileName;
+  if (name.endsWith(QStringLiteral(".bmp"))) name = name.left(name.size() - 4) + QStringLiteral(".png");
+  return QStringLiteral("x%1/").arg(scale) + name;
+}
+
+int ScaledLength(int pixels, double ratio) {
+  return static_cast<int>(std::ceil(pixels * ratio - 1e-6));
+}
+
+QSize ScaledPictureSize(QSize size1x, double ratio) {
+  return {ScaledLength(size1x.width(), ratio), ScaledLength(size1x.height(), ratio)};
+}
+
+double RatioFromEnvironment() {
+  bool ok = false;
+  double ratio = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+  if (!ok || ratio <= 0) ratio = 1.0;
+  // "1.5" or "HDMI-1=1.5;DP-1=2": the first screen's factor.
+  const QString screens = qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS").section(QLatin1Char(';'), 0, 0);
+  const double screen = screens.section(QLatin1Char('='), -1).toDouble(&ok);
+  if (ok && screen > 0) ratio *= screen;
+  return ratio;
+}
+
+double ScreenPictureRatio() { return qApp ? qApp->devicePixelRatio() : 1.0; }
+
+QImage LoadPicture(const QString& fileName, double ratio) {
+  const double scale = PictureScaleFor(ratio);
+  if (scale == 1.0) return LoadPicture(fileName);
+  const QString name = ScaledAssetName(fileName, scale);
+  QImage image;
+  if (!image.loadFromData(AssetBytes(name), "PNG"))
+    throw std::runtime_error(Translate("Pictures", "Das Bild %1 ist nicht lesbar.").arg(name).toStdString());
+  const QSize wanted = ScaledPictureSize(BitmapSize(AssetBytes(fileName)), ratio);
+  image = Reduced(image.convertToFormat(QImage::Format_RGB32), wanted, OnKeyColour(fileName));
+  image.setDevicePixelRatio(ratio);
+  return image;
+}
+
+QImage DecodeBackground(QImage::Format format, double ratio) {
+  const double scale = PictureScaleFor(ratio);
+  if (scale == 1.0) return DecodeBackground(format);
+  const QString name = ScaledAssetName(QStringLiteral("Original.jpg"), scale);
+  QByteArray bytes;
+  try {
+    bytes = AssetBytes(name);
+  } catch (const std::runtime_error&) {
+    throw std::runtime_error(Translate("Pictures", "Das Hintergrundbild fehlt im Programm.").toStdString());
+  }
+  std::string error;
+  const int side = ScaledLength(kBackgroundSize.width(), scale);
+  QImage image = DecodeJpeg(std::as_bytes(std::span(bytes.constData(), static_cast<std::size_t>(bytes.size()))),
+                            QSize(side, side), &error, format);
+  if (image.isNull()) throw std::runtime_error(Translate("Pictures", "Das Hintergrundbild ist nicht lesbar: %1").arg(QString::fromStdString(error)).toStdString());
+  const int wanted = ScaledLength(kBackgroundSize.width(), ratio);
+  if (wanted != side)
+    image = image.scaled(wanted, wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(format);
+  image.setDevicePixelRatio(ratio);
+  return image;
+}
+
+const Pictures& LoadPictures(PictureSet set, double ratio) {
+  if (PictureScaleFor(ratio) == 1.0) return LoadPictures(set);
+  static std::mutex mutex;
+  static std::map<std::pair<PictureSet, double>, Pictures> loaded;
+  const std::lock_guard lock(mutex);
+  const auto key = std::pair(set, ratio);
+  auto found = loaded.find(key);
+  if (found == loaded.end()) found = loaded.emplace(key, ReadAll(set, ratio)).first;
+  return found->second;
+}
 
 const QIcon& GameWindowIcon() {
   static const QIcon icon = WindowIcon(LoadPictures(PictureSet::Game).gameIconImage, QStringLiteral("prismatika"));
@@ -201,16 +334,16 @@ std::future<QImage>& BackgroundAhead() {
 
 }  // namespace
 
-void PreparePicturesAhead(PictureSet set, std::function<void()> alsoAhead) {
+void PreparePicturesAhead(PictureSet set, std::function<void()> alsoAhead, double ratio) {
   // Qt takes the first thread that asks for its thread data as the main one.
   QThread::currentThread();
-  BackgroundAhead() = std::async(std::launch::async, [set, alsoAhead = std::move(alsoAhead)]() -> QImage {
+  BackgroundAhead() = std::async(std::launch::async, [set, ratio, alsoAhead = std::move(alsoAhead)]() -> QImage {
     // The pictures first: the program needs them before the background.
     // Failures are left for the program's own calls, which report them.
     QImage background;
     try {
-      LoadPictures(set);
-      background = DecodeBackground(QImage::Format_RGB32);
+      LoadPictures(set, ratio);
+      background = DecodeBackground(QImage::Format_RGB32, ratio);
     } catch (const std::exception&) {
     }
     if (alsoAhead) alsoAhead();

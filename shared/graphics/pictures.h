@@ -15,6 +15,10 @@ namespace prism {
 // bitmaps are Format_RGB32 so that keyed drawing compares whole pixels;
 // windows that draw into one (panels, digit strip) take their own copy.
 struct Pictures {
+  // The screen's device pixel ratio the pictures are drawn for: 1, or a
+  // denser set whose every picture is that many times the 1x size (see
+  // ScaledPictureSize).
+  double ratio = 1.0;
   std::array<QImage, 13> stones;  // [k] is Farbe<k> for k = 1..12; [0] stays null
   QImage ring;
   QImage klein;          // 240 x 20
@@ -42,6 +46,38 @@ enum class PictureSet { All, Game, Editor };
 // Loads a set on first use and keeps it until the program ends. Throws
 // std::runtime_error naming the picture when one cannot be read.
 const Pictures& LoadPictures(PictureSet set = PictureSet::All);
+// The same for a screen of device pixel ratio `ratio`: at 1 the set above;
+// otherwise every picture composed from the drawn set for that ratio
+// (PictureScaleFor), reduced smoothly when the ratio lies between two sets.
+// Only that one set is decoded.
+const Pictures& LoadPictures(PictureSet set, double ratio);
+
+// The scales the pictures are drawn at besides 1x, as desktops offer them.
+inline constexpr std::array<double, 4> kDenseScales = {1.25, 1.5, 2.0, 3.0};
+// The drawn set a screen of `ratio` composes from: the nearest at or above
+// it (3 for anything denser), 1 for ratios up to 1.
+double PictureScaleFor(double ratio);
+// Where a picture of the drawn set `scale` is embedded: the 1x name as it is,
+// else "x2/Farbe1.png" for "Farbe1.bmp".
+QString ScaledAssetName(const QString& fileName, double scale);
+// A 1x length at `ratio`, in whole device pixels (rounded up).
+int ScaledLength(int pixels, double ratio);
+QSize ScaledPictureSize(QSize size1x, double ratio);
+
+// `picture` marked as drawn for a screen of `ratio` (its device pixel ratio).
+inline QImage ScreenPicture(QImage picture, double ratio) {
+  picture.setDevicePixelRatio(ratio);
+  return picture;
+}
+
+// The ratio Qt will report for the screen, as far as the environment tells
+// before the program connects to the display (QT_SCALE_FACTOR and the first
+// of QT_SCREEN_SCALE_FACTORS); 1 when it tells nothing.
+double RatioFromEnvironment();
+
+// The device pixel ratio pictures are composed for in this program: the
+// largest of the screens'. Needs the application object.
+double ScreenPictureRatio();
 
 // Starts reading the pictures and decoding the background on a second thread,
 // for a program to call before it connects to the display, which keeps the
@@ -49,7 +85,8 @@ const Pictures& LoadPictures(PictureSet set = PictureSet::All);
 // afterwards. LoadPictures(set) and MakeHintergrund() then take what it made,
 // MakeHintergrund() waiting for all of it when it is not done yet; a picture
 // the thread could not read is read again there, and reported.
-void PreparePicturesAhead(PictureSet set, std::function<void()> alsoAhead = {});
+void PreparePicturesAhead(PictureSet set, std::function<void()> alsoAhead = {},
+                          double ratio = RatioFromEnvironment());
 
 // The background PreparePicturesAhead() decoded into Format_RGB32, once; null
 // when nothing was prepared or the decoding failed.
@@ -64,6 +101,9 @@ const QIcon& EditorWindowIcon();
 // `format` (RGB888 or RGB32). Throws std::runtime_error (German words) when
 // the embedded picture cannot be read.
 QImage DecodeBackground(QImage::Format format = QImage::Format_RGB888);
+// The same at `ratio` (ScaledLength(450, ratio) square), with that device
+// pixel ratio set.
+QImage DecodeBackground(QImage::Format format, double ratio);
 
 // The file name of a picture of words in the language of this run: the
 // English set has the German names under "en/".
@@ -72,6 +112,10 @@ QString WordPicture(const QString& fileName);
 // One embedded bitmap by file name ("Farbe1.bmp"), as Format_RGB32; throws
 // std::runtime_error when it is missing or unreadable.
 QImage LoadPicture(const QString& fileName);
+// The same picture at `ratio`, ScaledPictureSize of the 1x one, with that
+// device pixel ratio set; LoadPicture(fileName) at 1. Pictures on a key
+// colour keep it, hard-edged, when reduced between two sets.
+QImage LoadPicture(const QString& fileName, double ratio);
 
 // A stored bitmap as Format_RGB32, null when it cannot be read. Uncompressed
 // 24-bit bitmaps, as all but one of the pictures are, are read directly.

@@ -9,6 +9,7 @@
 
 #include "shared/widgets/announce.h"
 #include "shared/widgets/boardaccessible.h"
+#include "shared/graphics/board.h"
 
 namespace prism {
 namespace {
@@ -36,6 +37,12 @@ void DrawCursorFrame(QPainter& painter, CellIndex cell) {
     painter.fillRect(r.left(), r.top(), line.width, r.height(), line.colour);
     painter.fillRect(r.right() - line.width + 1, r.top(), line.width, r.height(), line.colour);
   }
+}
+
+// The cursor's lines on a board composed for a denser screen: each as many
+// device pixels wide as the ratio rounds to.
+std::vector<FrameLine> DenseCursorLines() {
+  return {{0, 1, Qt::black}, {1, 2, Qt::white}, {3, 1, Qt::black}};
 }
 
 }  // namespace
@@ -132,8 +139,8 @@ QString BoardView::CellDescription(CellIndex cell) const {
 bool BoardView::InputOpen() const { return isEnabled() && (!inputGate_ || inputGate_()); }
 
 void BoardView::Repaint(const CursorChange& change) {
-  if (change.left != 0) update(CellRect(change.left));
-  if (change.entered != 0) update(CellRect(change.entered));
+  if (change.left != 0) UpdateCell(change.left);
+  if (change.entered != 0) UpdateCell(change.entered);
 }
 
 void BoardView::PressCursorCell(Qt::MouseButton button) {
@@ -212,9 +219,33 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
 
 void BoardView::paintEvent(QPaintEvent* event) {
   ImageView::paintEvent(event);
-  if (!cursor_.Shown() || !event->rect().intersects(CellRect(cursor_.Cell()))) return;
+  if (!cursor_.Shown() || !event->rect().intersects(CellRect(cursor_.Cell()).adjusted(-1, -1, 1, 1))) return;
   QPainter painter(this);
-  DrawCursorFrame(painter, cursor_.Cell());
+  const double ratio = image().devicePixelRatio();
+  if (ratio == 1.0) {
+    DrawCursorFrame(painter, cursor_.Cell());
+    return;
+  }
+  DrawDenseFrame(painter, BoardGeometryFor(ratio), cursor_.Cell(), DenseCursorLines());
+}
+
+void BoardView::UpdateCell(CellIndex cell) {
+  if (cell < 1 || cell > kCellCount) return;
+  const double ratio = image().devicePixelRatio();
+  if (ratio == 1.0) {
+    update(CellRect(cell));
+    return;
+  }
+  // Every screen pixel of the cell's device square, which need not fall on
+  // whole 1x pixels.
+  const QRect device = BoardGeometryFor(ratio).DeviceCellArea(cell);
+  update(QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio, device.height() / ratio)
+             .toAlignedRect()
+             .adjusted(-1, -1, 1, 1));
+}
+
+QPoint BoardView::PressPoint(QPointF position) const {
+  return BoardPointAt(position, image().devicePixelRatio());
 }
 
 }  // namespace prism

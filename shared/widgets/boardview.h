@@ -39,6 +39,10 @@ class BoardView : public ImageView {
 
   const BoardCursor& Cursor() const { return cursor_; }
 
+  // Repaints one cell (1..81) after the window drew into it, with every
+  // screen pixel the cell covers at a ratio other than 1.
+  void UpdateCell(CellIndex cell);
+
   // The stones or rings changed: the spoken cell follows.
   void Describe();
   // The cell as a screen reader speaks it, from the board as it stands.
@@ -62,6 +66,7 @@ class BoardView : public ImageView {
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  QPoint PressPoint(QPointF position) const override;
 
  private:
   bool InputOpen() const;

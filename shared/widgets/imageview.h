@@ -7,7 +7,9 @@
 namespace prism {
 
 // Shows a picture at 1:1 that its owner draws into; the owner calls update()
-// after drawing, and the widget repaints from the picture alone.
+// after drawing, and the widget repaints from the picture alone. A picture
+// with a device pixel ratio other than 1 is shown pixel for pixel on a screen
+// of that ratio; the widget and its presses keep the 1x coordinates.
 class ImageView : public QWidget {
  public:
   ImageView(QWidget* parent, QImage image);
@@ -24,6 +26,8 @@ class ImageView : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   // A press from elsewhere than the mouse; false where nobody listens.
   bool Press(Qt::MouseButton button, int x, int y);
+  // The picture's 1x point under a press at `position` (widget coordinates).
+  virtual QPoint PressPoint(QPointF position) const;
 
  private:
   QImage image_;

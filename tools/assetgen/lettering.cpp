@@ -101,15 +101,17 @@ struct Word {
 
 constexpr QRgb kPanelGround = qRgb(202, 178, 145);
 
-QImage DrawPanel(std::initializer_list<Word> words, Wording wording) {
-  QImage panel = NewImage(180, 135, kPanelGround);
+int Scaled(int pixels, double scale) { return static_cast<int>(std::ceil(pixels * scale - 1e-9)); }
+
+QImage DrawPanel(std::initializer_list<Word> words, Wording wording, double scale) {
+  QImage panel = NewImage(Scaled(180, scale), Scaled(135, scale), kPanelGround);
   for (const Word& word : words) {
     const bool english = wording == Wording::English;
     const char* text = english ? word.english : word.text;
     // An English word keeps the German one's left edge, height and letter shapes.
     const int width = english ? MatchedWidth(kNarrowBoldFont, text, word.text, word.right + 1 - word.left)
                               : word.right + 1 - word.left;
-    const QRectF box(word.left, word.top, width, word.bottom + 1 - word.top);
+    const QRectF box(word.left * scale, word.top * scale, width * scale, (word.bottom + 1 - word.top) * scale);
     // Inset by a hair so the soft edge stays inside the stated rows and columns.
     const QPainterPath path = FitInto(TextPath(kNarrowBoldFont, QString::fromLatin1(text)),
                                       box.adjusted(0.15, 0.15, -0.15, -0.15));
@@ -131,9 +133,11 @@ void LoadFonts() {
   }
 }
 
-QImage DrawDigitStrip() {
-  constexpr int kCell = 12, kHeight = 14, kGlyphHeight = 13;
-  QImage strip = NewImage(200, kHeight, qRgb(255, 255, 255));
+QImage DrawDigitStrip(double scale) {
+  constexpr int kCell1 = 12;
+  const int kCell = Scaled(kCell1, scale), kHeight = Scaled(14, scale), kWidth = Scaled(200, scale);
+  const double kGlyphHeight = 13 * scale;
+  QImage strip = NewImage(kWidth, kHeight, qRgb(255, 255, 255));
   SplitMix random(0x5a41484c454eull);
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < 10 * kCell; ++x) {
@@ -143,69 +147,69 @@ QImage DrawDigitStrip() {
 
   // Every digit shares the scale of the flat-topped "7": top at row 0, base under row 12.
   const QRectF seven = TextPath(kRegularFont, QStringLiteral("7")).boundingRect();
-  const double scale = kGlyphHeight / seven.height();
+  const double glyphScale = kGlyphHeight / seven.height();
   const double squeeze = 1.0;
   constexpr Rgb kInk{2, 2, 2};
-  std::vector<double> coverage(static_cast<std::size_t>(200 * kHeight), 0.0);
+  std::vector<double> coverage(static_cast<std::size_t>(kWidth * kHeight), 0.0);
   for (int digit = 0; digit <= 9; ++digit) {
     if (digit == 1) {
       // A plain two-pixel stroke, centred in its cell.
-      for (int y = 0; y < kGlyphHeight; ++y)
-        for (int x = kCell + 5; x <= kCell + 6; ++x) coverage[static_cast<std::size_t>(y * 200 + x)] = 1.0;
+      for (int y = 0; y < std::lround(kGlyphHeight); ++y)
+        for (int x = kCell + Scaled(5, scale); x < kCell + Scaled(7, scale); ++x)
+          coverage[static_cast<std::size_t>(y * kWidth + x)] = 1.0;
       continue;
     }
     const QPainterPath glyph = TextPath(kRegularFont, QString::number(digit));
     const QRectF bounds = glyph.boundingRect();
     QTransform t;
-    const double width = bounds.width() * scale * squeeze;
+    const double width = bounds.width() * glyphScale * squeeze;
     t.translate(digit * kCell + (kCell - width) / 2.0, 0.0);
-    t.scale(scale * squeeze, scale);
+    t.scale(glyphScale * squeeze, glyphScale);
     t.translate(-bounds.left(), -seven.top());
-    const std::vector<double> one = Coverage(t.map(glyph), 200, kHeight);
+    const std::vector<double> one = Coverage(t.map(glyph), kWidth, kHeight);
     for (std::size_t i = 0; i < one.size(); ++i) coverage[i] = std::max(coverage[i], one[i]);
   }
   QImage cells = strip.copy(0, 0, 10 * kCell, kHeight);
   std::vector<double> cellCoverage(static_cast<std::size_t>(10 * kCell * kHeight));
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < 10 * kCell; ++x)
-      cellCoverage[static_cast<std::size_t>(y * 10 * kCell + x)] = coverage[static_cast<std::size_t>(y * 200 + x)];
+      cellCoverage[static_cast<std::size_t>(y * 10 * kCell + x)] = coverage[static_cast<std::size_t>(y * kWidth + x)];
   Ink(cells, cellCoverage, kInk);
   QPainter(&strip).drawImage(0, 0, cells);
   return strip;
 }
 
-QImage DrawScorePanel(Wording wording) {
+QImage DrawScorePanel(Wording wording, double scale) {
   return DrawPanel({
       {"LEVEL", kBlue, 11, 23, 8, 49, "LEVEL"},
       {"VERSUCH", {9, 69, 9}, 39, 52, 8, 77, "ATTEMPT"},
       {"PUNKTE", kPurple, 67, 80, 7, 66, "POINTS"},
       {"GESAMT", kRed, 109, 122, 7, 69, "TOTAL"},
-  }, wording);
+  }, wording, scale);
 }
 
-QImage DrawResultPanel(Wording wording) {
+QImage DrawResultPanel(Wording wording, double scale) {
   return DrawPanel({
       {"LEVEL", kBlue, 11, 23, 13, 54, "LEVEL"},
       {"PUNKTE", kPurple, 47, 59, 13, 72, "POINTS"},
       {"BONUS", {5, 64, 5}, 74, 87, 13, 66, "BONUS"},
       {"GESAMT", kRed, 109, 122, 12, 74, "TOTAL"},
-  }, wording);
+  }, wording, scale);
 }
 
 int ModeLabelWidth(const char* word, const char* germanWord, int germanWidth) {
   return MatchedWidth(kBoldFont, word, germanWord, germanWidth);
 }
 
-QImage DrawModeLabel(const char* word, int width) {
-  constexpr int kHeight = 16;
+QImage DrawModeLabel(const char* word, int width1, double scale) {
+  const int kHeight = Scaled(16, scale), width = Scaled(width1, scale);
   // Stretched to 16 pixels the bold face still sets strokes of three: too
   // thin for a face framed by its edge, so every stroke is thickened a little.
   constexpr double kEmbolden = 1.0;
   QPainterPath path = TextPath(kBoldFont, QString::fromLatin1(word));
   const QRectF natural = path.boundingRect();
-  const double scale = kHeight / natural.height();
   QPainterPathStroker stroker;
-  stroker.setWidth(kEmbolden / scale);
+  stroker.setWidth(kEmbolden * scale / (kHeight / natural.height()));
   stroker.setJoinStyle(Qt::MiterJoin);
   path = path.united(stroker.createStroke(path)).simplified();
   path = FitInto(path, QRectF(0, 0, width, kHeight));
@@ -223,7 +227,10 @@ QImage DrawModeLabel(const char* word, int width) {
     for (int x = 0; x < width; ++x) {
       if (!at(x, y)) continue;
       // The face, framed on every side by the darker edge.
-      const bool edge = !at(x - 1, y) || !at(x + 1, y) || !at(x, y - 1) || !at(x, y + 1);
+      // As wide as one pixel of the 1x label.
+      const int reach = std::max(1, static_cast<int>(std::lround(scale)));
+      bool edge = false;
+      for (int d = 1; d <= reach; ++d) edge |= !at(x - d, y) || !at(x + d, y) || !at(x, y - d) || !at(x, y + d);
       const int grey = edge ? 163 : 198;
       image.setPixel(x, y, qRgb(grey, grey, grey));
     }

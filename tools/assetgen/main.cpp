@@ -5,6 +5,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "background.h"
 #include "bmpwriter.h"
@@ -57,6 +58,36 @@ void WriteAll(const QDir& out) {
   WriteThemeIcons(out);
 }
 
+void WritePng(const QString& path, const QImage& image) {
+  if (!image.save(path, "PNG")) throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+// The same pictures for denser screens, each drawn afresh at its scale into
+// a folder of its own ("x2/Farbe1.png"): PNG rather than the 1x bitmaps'
+// uncompressed BMP, as the 3x set alone would otherwise add a megabyte to
+// each program; the background stays a JPEG.
+void WriteScaledSet(const QDir& out, double scale, const QString& folder) {
+  out.mkpath(folder + QStringLiteral("/en"));
+  auto path = [&](const QString& name) { return out.filePath(folder + QLatin1Char('/') + name); };
+  for (int kind = 1; kind <= 12; ++kind) WritePng(path(QStringLiteral("Farbe%1.png").arg(kind)), DrawStone(kind, scale));
+  WritePng(path(QStringLiteral("Ring.png")), DrawRing(scale));
+  WritePng(path(QStringLiteral("Klein.png")), DrawKlein(scale));
+  WritePng(path(QStringLiteral("Zahlen.png")), DrawDigitStrip(scale));
+  WritePng(path(QStringLiteral("Auswertung.png")), DrawScorePanel(Wording::German, scale));
+  WritePng(path(QStringLiteral("Punktewertung.png")), DrawResultPanel(Wording::German, scale));
+  WritePng(path(QStringLiteral("ZielImage.png")), DrawModeLabel("ZIELBILD", 85, scale));
+  WritePng(path(QStringLiteral("StartImage.png")), DrawModeLabel("STARTBILD", 106, scale));
+  WritePng(path(QStringLiteral("TestImage.png")), DrawModeLabel("TESTMODUS", 124, scale));
+  WritePng(path(QStringLiteral("en/Auswertung.png")), DrawScorePanel(Wording::English, scale));
+  WritePng(path(QStringLiteral("en/Punktewertung.png")), DrawResultPanel(Wording::English, scale));
+  WritePng(path(QStringLiteral("en/ZielImage.png")), DrawModeLabel("GOAL", ModeLabelWidth("GOAL", "ZIELBILD", 85), scale));
+  WritePng(path(QStringLiteral("en/StartImage.png")),
+           DrawModeLabel("START", ModeLabelWidth("START", "STARTBILD", 106), scale));
+  WritePng(path(QStringLiteral("en/TestImage.png")),
+           DrawModeLabel("TEST MODE", ModeLabelWidth("TEST MODE", "TESTMODUS", 124), scale));
+  WriteFile(path(QStringLiteral("Original.jpg")), EncodeJpeg(DrawBackground(scale)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,6 +105,8 @@ int main(int argc, char** argv) {
   try {
     LoadFonts();
     WriteAll(out);
+    for (const auto& [scale, folder] : {std::pair{1.25, "x1.25"}, {1.5, "x1.5"}, {2.0, "x2"}, {3.0, "x3"}})
+      WriteScaledSet(out, scale, QString::fromLatin1(folder));
   } catch (const std::exception& error) {
     std::fprintf(stderr, "assetgen: %s\n", error.what());
     return 1;

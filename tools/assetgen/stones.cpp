@@ -209,7 +209,34 @@ std::vector<bool> StoneDisc() {
   throw std::logic_error("no disc with the required corner count");
 }
 
-QImage DrawStone(int kind) {
+namespace {
+
+// The darkened outline of a stone drawn `scale` times as large: as wide as
+// the 1x outline's pixel, soft on its inner side, while the disc's outer edge
+// stays hard so that the key colour never mixes into an edge pixel.
+double OutlineShare(int side, int x, int y, double scale) {
+  const double centre = side / 2.0;
+  const double inside = centre - std::hypot(x + 0.5 - centre, y + 0.5 - centre);
+  return std::clamp(scale - inside + 0.5, 0.0, 1.0);
+}
+
+int ScaledSide(int side, double scale) { return static_cast<int>(std::lround(side * scale)); }
+
+}  // namespace
+
+QImage DrawStone(int kind, double scale) {
+  if (scale != 1.0) {
+    const int side = ScaledSide(kSide, scale);
+    const std::vector<bool> disc = RoundDisc(side);
+    QImage image = NewImage(side, side, kKeyRed);
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x) {
+        if (!disc[static_cast<std::size_t>(y * side + x)]) continue;
+        const Rgb c = SampleStonePixel(kind, side, x, y).colour;
+        image.setPixel(x, y, NotKey(ToQRgb(Lerp(c, Outline(c), OutlineShare(side, x, y, scale)))));
+      }
+    return image;
+  }
   const std::vector<bool> disc = StoneDisc();
   QImage image = NewImage(kSide, kSide, kKeyRed);
   for (int y = 0; y < kSide; ++y)
@@ -222,29 +249,32 @@ QImage DrawStone(int kind) {
   return image;
 }
 
-QImage DrawRing() {
-  const std::vector<bool> disc = StoneDisc();
-  QImage image = NewImage(kSide, kSide, kKeyRed);
+QImage DrawRing(double scale) {
+  const int side = ScaledSide(kSide, scale);
+  const std::vector<bool> disc = scale == 1.0 ? StoneDisc() : RoundDisc(side);
+  QImage image = NewImage(side, side, kKeyRed);
   constexpr double kHole = 15.5;
-  for (int y = 0; y < kSide; ++y)
-    for (int x = 0; x < kSide; ++x) {
-      if (!disc[static_cast<std::size_t>(y * kSide + x)]) continue;
-      const double dx = x + 0.5 - 20.0, dy = y + 0.5 - 20.0;
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      if (!disc[static_cast<std::size_t>(y * side + x)]) continue;
+      // In the units of the 40-pixel ring, whatever the scale.
+      const double dx = (x + 0.5) / scale - 20.0, dy = (y + 0.5) / scale - 20.0;
       const double r = std::hypot(dx, dy);
       if (r < kHole) continue;
       const double across = std::clamp((r - kHole) / (20.0 - kHole), 0.0, 1.0);
       const double tube = std::pow(std::sin(kPi * (0.08 + 0.84 * across)), 0.7);
       const double upright = std::abs(dy) / std::max(r, 1e-6);
       double level = 0.12 + 0.88 * tube * (0.5 + 0.5 * upright);
-      if (OnOutline(disc, kSide, x, y)) level *= 0.6;
+      if (scale == 1.0 ? OnOutline(disc, kSide, x, y) : false) level *= 0.6;
+      if (scale != 1.0) level *= 1.0 - 0.4 * OutlineShare(side, x, y, scale);
       const int grey = std::clamp(static_cast<int>(std::lround(70 + 166 * level)), 68, 238);
       image.setPixel(x, y, qRgb(grey, grey, grey));
     }
   return image;
 }
 
-QImage DrawKlein() {
-  constexpr int kCell = 20;
+QImage DrawKlein(double scale) {
+  const int kCell = ScaledSide(20, scale);
   QImage image = NewImage(12 * kCell, kCell, qRgb(0, 0, 0));
   const std::vector<bool> disc = RoundDisc(kCell);
   for (int kind = 1; kind <= 12; ++kind)
@@ -253,7 +283,11 @@ QImage DrawKlein() {
         const PixelSample sample = SampleStonePixel(kind, kCell, x, y);
         if (sample.discCoverage <= 0) continue;
         Rgb c = sample.colour;
-        if (!disc[static_cast<std::size_t>(y * kCell + x)] || OnOutline(disc, kCell, x, y)) c = Outline(c);
+        if (scale != 1.0) {
+          c = Lerp(c, Outline(c), OutlineShare(kCell, x, y, scale));
+        } else if (!disc[static_cast<std::size_t>(y * kCell + x)] || OnOutline(disc, kCell, x, y)) {
+          c = Outline(c);
+        }
         image.setPixel((kind - 1) * kCell + x, y, ToQRgb(Scale(c, std::min(1.0, sample.discCoverage * 1.15))));
       }
   return image;
