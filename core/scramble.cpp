@@ -16,6 +16,8 @@ constexpr int kRoundsWithoutGain = 40;
 // Of this many random reverse moves a walk takes the one the solver's cheap
 // bound likes best, which drives the walk away from the goal.
 constexpr int kMovesCompared = 3;
+// The least time a proof is given while the budget lasts.
+constexpr std::chrono::milliseconds kShortestProof{500};
 
 struct Step {
   CellIndex from = 0;
@@ -65,6 +67,9 @@ DifficultyScramble ScrambleToDifficulty(const Layout& goal, int moves, const Sol
   int currentMinimum = 0;
   std::vector<SolutionMove> currentSolution;
   int roundsWithoutGain = 0;
+  // How far a walk goes: the whole gap, or less after a proof ran out of time,
+  // since a shorter walk ends nearer a start already proved.
+  int stride = moves;
   while (currentMinimum < moves && roundsWithoutGain < kRoundsWithoutGain) {
     if (cancelled()) {
       best.status = DifficultyScramble::Status::Cancelled;
@@ -76,7 +81,8 @@ DifficultyScramble ScrambleToDifficulty(const Layout& goal, int moves, const Sol
     Layout walked = current;
     std::vector<SolutionMove> back;
     Step previous;
-    for (int i = currentMinimum; i < moves; ++i) {
+    const int walkLength = std::min(stride, moves - currentMinimum);
+    for (int i = 0; i < walkLength; ++i) {
       const std::vector<Step> steps = ReverseSteps(walked, previous);
       if (steps.empty()) break;
       Step chosen = steps[pick(steps.size())];
@@ -112,8 +118,10 @@ DifficultyScramble ScrambleToDifficulty(const Layout& goal, int moves, const Sol
 
     SolverLimits own = limits;
     if (limits.maxTime.count() > 0) {
-      own.maxTime = std::max(std::chrono::milliseconds(1),
-                             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()));
+      // No one proof may take the whole budget: a third of what is left,
+      // so a walk too hard to prove leaves time for shorter ones.
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+      own.maxTime = std::max(std::chrono::milliseconds(1), std::max(left / 3, std::min(left, kShortestProof)));
     }
     own.knownSolution = back;
     own.knownSolution.insert(own.knownSolution.end(), currentSolution.begin(), currentSolution.end());
@@ -122,8 +130,10 @@ DifficultyScramble ScrambleToDifficulty(const Layout& goal, int moves, const Sol
     if (result.status != SolveStatus::Solved) {
       // Cut short (time, nodes, cancel): nothing proved about this walk.
       ++roundsWithoutGain;
+      stride = std::max(1, walkLength / 2);
       continue;
     }
+    stride = moves;
     const int minimum = result.Minimum();
     if (minimum < currentMinimum) {
       ++roundsWithoutGain;

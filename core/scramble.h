@@ -36,7 +36,9 @@ struct DifficultyScramble {
 // from a start of proven minimum d can never pass the target. Each round
 // walks that far, proves the minimum of where it got to, and keeps the walk
 // when it made the start no easier; 40 rounds in a row that find nothing
-// harder than the hardest start so far end the search with that start. A walk that can go no
+// harder than the hardest start so far end the search with that start.
+// A proof gets at most a third of the time left; a walk whose proof runs
+// out is followed by walks half as long. A walk that can go no
 // further (stones of one-way kinds piled up) begins again at the goal.
 //
 // `limits`: maxTime is the budget of the whole scramble, cancel calls it off

@@ -84,7 +84,7 @@ class CheckView {
 };
 
 // The whole budget of one difficulty on demand.
-inline constexpr std::chrono::milliseconds kScrambleBudget{20000};
+inline constexpr std::chrono::milliseconds kScrambleBudget{10000};
 
 // The check window's rules: the proven minimum of the level under edit, kept
 // up to date while the author edits, and a demonstration of the solution in

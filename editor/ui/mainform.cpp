@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "editor/ui/checkform.h"
+#include "editor/ui/levelsetform.h"
 #include "shared/dialogs/classicfonts.h"
 #include "shared/dialogs/desktopwindow.h"
 #include "shared/dialogs/dialogstyle.h"
@@ -81,6 +82,11 @@ void TMainform::InstallCheckKey() {
   AddWindowKey(this, QKeySequence(Qt::Key_P), [this] {
     if (!checkForm_) checkForm_ = std::make_unique<TCheckForm>(flow_, this);
     checkForm_->Open();
+  });
+  // V: the level-set window, made on first use.
+  AddWindowKey(this, QKeySequence(Qt::Key_V), [this] {
+    if (!levelSetForm_) levelSetForm_ = std::make_unique<TLevelSetForm>(flow_, pictures_, this);
+    levelSetForm_->Open();
   });
 }
 
