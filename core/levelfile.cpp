@@ -55,4 +55,9 @@ LevelSaveResult SaveLevelFile(const std::filesystem::path& file, const LevelTabl
   return {Refusal::None, std::move(error)};
 }
 
+FileError WriteLevelFile(const std::filesystem::path& file, std::span<const LevelRecord> levels) {
+  if (levels.size() > kMaxLevels) return FileError::FromErrno(FileError::Kind::Io, EOVERFLOW);
+  return WriteFileReplacing(file, std::as_bytes(levels));
+}
+
 }  // namespace prism

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "board.h"
@@ -51,5 +52,10 @@ struct LevelSaveResult {
 // replaces the file with levels 1 to table.count (at most 99). A failure at
 // any step leaves the previous file as it was.
 LevelSaveResult SaveLevelFile(const std::filesystem::path& file, const LevelTable& table, const LevelRecord& work);
+
+// Replaces the file with exactly these levels (at most 99), through the
+// same crash-safe write as the editor's save: a failure leaves the previous
+// file as it was. Io with EOVERFLOW for more than 99 levels.
+FileError WriteLevelFile(const std::filesystem::path& file, std::span<const LevelRecord> levels);
 
 }  // namespace prism

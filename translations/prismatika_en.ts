@@ -539,6 +539,30 @@ puts the shipped levels and the help there.
         <translation>The level holds values above 35 and cannot be written as text.</translation>
     </message>
     <message>
+        <source>Level %1 wirklich löschen?</source>
+        <translation>Really delete level %1?</translation>
+    </message>
+    <message>
+        <source>%1 Level übernommen.</source>
+        <translation>%1 levels taken.</translation>
+    </message>
+    <message>
+        <source>%1 Level sind schon in der Sammlung und wurden übergangen.</source>
+        <translation>%1 levels are already in the set and were passed over.</translation>
+    </message>
+    <message>
+        <source>%1 Level fanden keinen Platz mehr: die Sammlung fasst höchstens 99 Level.</source>
+        <translation>%1 levels found no room: the set holds at most 99 levels.</translation>
+    </message>
+    <message>
+        <source>Die Level können nicht in die eigene Leveldatei exportiert werden.</source>
+        <translation>The levels cannot be exported into their own level file.</translation>
+    </message>
+    <message>
+        <source>%1 Level exportiert.</source>
+        <translation>%1 levels exported.</translation>
+    </message>
+    <message>
         <source>Der eingefügte Text ist kein Level:</source>
         <translation>The pasted text is not a level:</translation>
     </message>
@@ -968,6 +992,133 @@ puts the shipped levels and the help there.
     <message>
         <source>Lösung vorführen</source>
         <translation>Show Solution</translation>
+    </message>
+    <message>
+        <source>Züge für das Verwürfeln</source>
+        <translation>Moves for the scramble</translation>
+    </message>
+    <message>
+        <source>Verwürfeln abbrechen</source>
+        <translation>Cancel scramble</translation>
+    </message>
+    <message>
+        <source>Verwürfeln auf %1 Züge</source>
+        <translation>Scramble to %1 moves</translation>
+    </message>
+    <message>
+        <source>Auf %1 Züge ließ sich dieses Ziel nicht verwürfeln; erreicht wurden höchstens %2 Züge.</source>
+        <translation>This goal could not be scrambled to %1 moves; at most %2 moves were reached.</translation>
+    </message>
+</context>
+<context>
+    <name>prism::editor::TLevelSetForm</name>
+    <message>
+        <source>Levelsammlung</source>
+        <translation>Level Set</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Ziel</source>
+        <translation>Goal</translation>
+    </message>
+    <message>
+        <source>Züge</source>
+        <translation>Moves</translation>
+    </message>
+    <message>
+        <source>Level der Sammlung</source>
+        <translation>Levels of the set</translation>
+    </message>
+    <message>
+        <source>Nach oben</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Nach unten</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Verdoppeln</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Sortieren</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>Importieren…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>Exportieren…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Level nach oben schieben (Alt+Pfeil hoch)</source>
+        <translation>Move level up (Alt+Up)</translation>
+    </message>
+    <message>
+        <source>Level nach unten schieben (Alt+Pfeil runter)</source>
+        <translation>Move level down (Alt+Down)</translation>
+    </message>
+    <message>
+        <source>Level löschen</source>
+        <translation>Delete level</translation>
+    </message>
+    <message>
+        <source>Level verdoppeln</source>
+        <translation>Duplicate level</translation>
+    </message>
+    <message>
+        <source>Nach kürzester Lösung sortieren</source>
+        <translation>Sort by shortest solution</translation>
+    </message>
+    <message>
+        <source>Level aus einer anderen Datei importieren</source>
+        <translation>Import levels from another file</translation>
+    </message>
+    <message>
+        <source>Gewählte Level in eine neue Datei exportieren</source>
+        <translation>Export the chosen levels to a new file</translation>
+    </message>
+    <message>
+        <source>Level zum Bearbeiten öffnen</source>
+        <translation>Open level for editing</translation>
+    </message>
+    <message>
+        <source>unlösbar</source>
+        <translation>unsolvable</translation>
+    </message>
+    <message>
+        <source>nicht bewiesen</source>
+        <translation>not proven</translation>
+    </message>
+    <message>
+        <source>Ziel von Level %1</source>
+        <translation>Goal of level %1</translation>
+    </message>
+    <message>
+        <source>Level importieren</source>
+        <translation>Import Levels</translation>
+    </message>
+    <message>
+        <source>Leveldateien (*.dat);;Alle Dateien (*)</source>
+        <translation>Level files (*.dat);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Level exportieren</source>
+        <translation>Export Levels</translation>
     </message>
 </context>
 <context>

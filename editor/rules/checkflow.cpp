@@ -1,6 +1,7 @@
 #include "editor/rules/checkflow.h"
 
 #include <charconv>
+#include <random>
 #include <string_view>
 #include <utility>
 
@@ -33,8 +34,8 @@ CheckReport UnsolvableReport(const LevelRecord& level, const SolveResult& result
   return report;
 }
 
-CheckFlow::CheckFlow(EditorFlow& flow, SolveService& service, CheckView& view)
-    : flow_(flow), service_(service), view_(view) {
+CheckFlow::CheckFlow(EditorFlow& flow, SolveService& service, CheckView& view, ScrambleService* scrambler)
+    : flow_(flow), service_(service), view_(view), scrambler_(scrambler), scrambleSeed_(std::random_device{}()) {
   flow_.SetAfterHandler([this] { AfterEditorHandler(); });
 }
 
@@ -42,6 +43,7 @@ CheckFlow::~CheckFlow() {
   // The editor may be going away as well, so it is left as it is.
   flow_.SetAfterHandler({});
   service_.Cancel();
+  if (scrambler_) scrambler_->Cancel();
 }
 
 void CheckFlow::Open() {
@@ -52,6 +54,7 @@ void CheckFlow::Open() {
 
 void CheckFlow::Close() {
   StopDemonstration(/*endTest=*/true);
+  CancelScramble();
   service_.Cancel();
   open_ = false;
   checked_.reset();
@@ -66,6 +69,9 @@ const LevelRecord& CheckFlow::LevelUnderEdit() const {
 void CheckFlow::AfterEditorHandler() {
   if (driving_ || !open_) return;
   StopDemonstration(/*endTest=*/false);
+  if (scrambling_ && (flow_.State().editMode != EditMode::Start || LevelUnderEdit() != scrambledFrom_)) {
+    CancelScramble();
+  }
   Follow();
 }
 
@@ -75,6 +81,7 @@ void CheckFlow::Follow() {
     ShowButton();
     return;
   }
+  std::vector<SolutionMove> known = std::exchange(knownForNextCheck_, {});
   checked_ = level;
   solution_.clear();
   const Layout empty;
@@ -88,7 +95,7 @@ void CheckFlow::Follow() {
   }
   Show(report);
   if (report.status == CheckStatus::Searching) {
-    RequestStage(0, {});
+    RequestStage(0, std::move(known));
   } else {
     service_.Cancel();
   }
@@ -142,7 +149,10 @@ bool CheckFlow::CanDemonstrate() const {
          flow_.Enabled(EditorControl::LevelTest) && checked_ && *checked_ == LevelUnderEdit();
 }
 
-void CheckFlow::ShowButton() { view_.ShowDemonstrationButton(demonstrating_ || CanDemonstrate(), demonstrating_); }
+void CheckFlow::ShowButton() {
+  view_.ShowDemonstrationButton(demonstrating_ || CanDemonstrate(), demonstrating_);
+  ShowScrambleControls();
+}
 
 void CheckFlow::DemonstrateClick() {
   if (demonstrating_) {
@@ -198,6 +208,50 @@ void CheckFlow::StopDemonstration(bool endTest) {
     driving_ = false;
   }
   ShowButton();
+}
+
+bool CheckFlow::CanScramble() const {
+  const EditorState& state = flow_.State();
+  return open_ && scrambler_ && !state.editingLocked && state.editMode == EditMode::Start &&
+         state.workRecord.goal != Layout{} && !demonstrating_;
+}
+
+void CheckFlow::ShowScrambleControls() { view_.ShowScrambleControls(scrambling_ || CanScramble(), scrambling_); }
+
+void CheckFlow::ScrambleClick(int moves) {
+  if (scrambling_) {
+    CancelScramble();
+    ShowScrambleControls();
+    return;
+  }
+  if (!CanScramble() || moves < 1 || moves > kMaxScrambleMoves) return;
+  scrambling_ = true;
+  scrambledFrom_ = LevelUnderEdit();
+  SolverLimits limits;
+  limits.maxTime = kScrambleBudget;
+  scrambler_->Request(scrambledFrom_.goal, moves, limits, scrambleSeed_++,
+                      [this, moves](const DifficultyScramble& result) { Scrambled(moves, result); });
+  ShowScrambleControls();
+}
+
+void CheckFlow::CancelScramble() {
+  if (!scrambling_) return;
+  scrambling_ = false;
+  scrambler_->Cancel();
+}
+
+void CheckFlow::Scrambled(int moves, const DifficultyScramble& result) {
+  if (!scrambling_) return;
+  scrambling_ = false;
+  if (result.status == DifficultyScramble::Status::Reached) {
+    // The editor's after-handler brings the check up to date, from the proof in hand.
+    knownForNextCheck_ = result.solution;
+    flow_.ApplyScrambledStart(result.start);
+    knownForNextCheck_.clear();
+  } else if (result.status == DifficultyScramble::Status::NotReached) {
+    view_.ShowScrambleShortfall(moves, result.minimum);
+  }
+  ShowScrambleControls();
 }
 
 }  // namespace prism

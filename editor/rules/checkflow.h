@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/playback.h"
+#include "core/scrambleservice.h"
 #include "core/solveservice.h"
 #include "editor/rules/editorflow.h"
 
@@ -75,7 +76,15 @@ class CheckView {
   // A step of the demonstration every kDemonstrationStepMs until stopped.
   virtual void StartDemonstrationTimer() = 0;
   virtual void StopDemonstrationTimer() = 0;
+  // Difficulty on demand: whether it can be asked for (start mode), and
+  // whether a scramble is under way.
+  virtual void ShowScrambleControls(bool /*enabled*/, bool /*running*/) {}
+  // The scramble came short of `asked`: `reached` is the most it proved.
+  virtual void ShowScrambleShortfall(int /*asked*/, int /*reached*/) {}
 };
+
+// The whole budget of one difficulty on demand.
+inline constexpr std::chrono::milliseconds kScrambleBudget{10000};
 
 // The check window's rules: the proven minimum of the level under edit, kept
 // up to date while the author edits, and a demonstration of the solution in
@@ -93,7 +102,8 @@ class CheckView {
 // demonstration leave it alone, so they start no search.
 class CheckFlow {
  public:
-  CheckFlow(EditorFlow& flow, SolveService& service, CheckView& view);
+  // Without a scramble service there is no difficulty on demand.
+  CheckFlow(EditorFlow& flow, SolveService& service, CheckView& view, ScrambleService* scrambler = nullptr);
   ~CheckFlow();
   CheckFlow(const CheckFlow&) = delete;
   CheckFlow& operator=(const CheckFlow&) = delete;
@@ -108,6 +118,14 @@ class CheckFlow {
 
   const CheckReport& Report() const { return report_; }
 
+  // Difficulty on demand: in start mode, a start of exactly `moves` proven
+  // moves (1 to kMaxScrambleMoves) made from the goal on the scramble
+  // service and put in by EditorFlow::ApplyScrambledStart. Any change of the
+  // level under edit or of the mode meanwhile calls it off, as does Close.
+  void ScrambleClick(int moves);
+  bool CanScramble() const;
+  bool Scrambling() const { return scrambling_; }
+
  private:
   const LevelRecord& LevelUnderEdit() const;
   void AfterEditorHandler();
@@ -119,6 +137,9 @@ class CheckFlow {
   void ShowButton();
   // Stops stepping; endTest ends the test as "Ende Test" does.
   void StopDemonstration(bool endTest);
+  void ShowScrambleControls();
+  void CancelScramble();
+  void Scrambled(int moves, const DifficultyScramble& result);
 
   EditorFlow& flow_;
   SolveService& service_;
@@ -138,6 +159,13 @@ class CheckFlow {
   // What the demonstration left on the board; anything else means the author took over.
   Layout shownLayout_;
   MoveState shownMoveState_;
+
+  ScrambleService* scrambler_;
+  bool scrambling_ = false;
+  LevelRecord scrambledFrom_;
+  std::uint64_t scrambleSeed_;
+  // The scramble's solution of the start it put in, so the check proves it at once.
+  std::vector<SolutionMove> knownForNextCheck_;
 };
 
 }  // namespace prism

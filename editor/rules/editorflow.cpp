@@ -1,5 +1,6 @@
 #include "editor/rules/editorflow.h"
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 
@@ -31,6 +32,7 @@ class EditorFlow::AfterHandler {
   AfterHandler& operator=(const AfterHandler&) = delete;
   ~AfterHandler() {
     if (flow_.afterHandler_) flow_.afterHandler_();
+    if (flow_.levelSetListener_) flow_.levelSetListener_();
   }
 
  private:
@@ -172,9 +174,12 @@ void EditorFlow::ShowLevelClick() {
   if (upperBound < 1) return;
   const std::optional<std::uint16_t> chosen = view_.ShowLevelDialog(static_cast<std::uint16_t>(upperBound));
   if (!chosen || *chosen < 1 || *chosen > upperBound) return;
+  LoadLevel(*chosen);
+}
 
-  state_.currentLevel = *chosen;
-  state_.workRecord = state_.levelTable[*chosen];
+void EditorFlow::LoadLevel(std::uint16_t level) {
+  state_.currentLevel = level;
+  state_.workRecord = state_.levelTable[level];
   state_.editMode = EditMode::Start;
   state_.moveState.Reset();
   state_.goalRepainted = false;
@@ -470,6 +475,46 @@ void EditorFlow::ApplyScrambledStart(const Layout& start) {
   view_.SpielfeldPaint();
   view_.ShowZiel();
 }
+// ---- For the level-set window ----
+
+bool EditorFlow::OpenLevel(std::uint16_t level) {
+  const AfterHandler after(*this);
+  if (!Enabled(EditorControl::ShowLevel)) return false;
+  if (level < 1 || level > FiledLevelCount()) return false;
+  if (!SaveQuery()) return false;
+  LoadLevel(level);
+  return true;
+}
+
+void EditorFlow::ReplaceLevels(std::span<const LevelRecord> filed, std::optional<std::uint16_t> current) {
+  const AfterHandler after(*this);
+  const std::uint16_t formerLevel = state_.currentLevel;
+  const bool fresh = state_.freshSlot;
+  LevelTable table;
+  const auto count = static_cast<std::uint16_t>(std::min<std::size_t>(filed.size(), kMaxLevels));
+  std::copy_n(filed.begin(), count, table.records.begin());
+  table.count = count;
+  if (fresh && count < kMaxLevels) ++table.count;
+  state_.levelTable = table;
+
+  if (!fresh && !current) {
+    if (count == 0) {
+      NewLevel();
+    } else {
+      LoadLevel(std::min(formerLevel, count));
+    }
+    return;
+  }
+  state_.freshSlot = fresh && table.count > count;
+  state_.currentLevel = state_.freshSlot ? table.count : std::min<std::uint16_t>(current.value_or(1), count);
+  ShowLevelLabel(state_.currentLevel, state_.levelTable.count);
+  if (state_.editingLocked || state_.editMode == EditMode::Test) return;
+  // As after a save: a new level may be begun while there is room and none is pending.
+  if (!state_.freshSlot) SetEnabled(EditorControl::NewLevel, state_.levelTable.count < kMaxLevels);
+  SetEnabled(EditorControl::ShowLevel, count > 0);
+}
+
+// ---- end of the level-set window's part ----
 
 ScreenPoint EditorFlow::InfoBoxPosition() const {
   return InfoBoxCorner(view_.WindowPosition(), view_.WindowSize());

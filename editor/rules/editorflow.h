@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -137,10 +138,33 @@ class EditorFlow {
   MoveOutcome PlayTestStep(SolutionPlayback& playback);
   // ---- end of the check window's part ----
 
+  // ---- For the level-set window ----
+  const std::filesystem::path& LevelFile() const { return levelFile_; }
+  // The levels on file: the table without a new level not yet saved.
+  std::uint16_t FiledLevelCount() const {
+    return static_cast<std::uint16_t>(state_.levelTable.count - (state_.freshSlot ? 1 : 0));
+  }
+  // Loads level `level` (1 to FiledLevelCount) as "Level laden" does with the
+  // level chosen in its dialog: after the save question, and only while that
+  // button can be pressed. False when nothing was loaded.
+  bool OpenLevel(std::uint16_t level);
+  // The file now holds `filed`. `current` is the new number of the level
+  // under edit, or nothing when it was deleted: then the level that took its
+  // place is loaded (the last one when it was the last), or a new level is
+  // begun when none is left, without a save question (the caller asked).
+  // A new level not yet saved stays the last one, after the filed levels.
+  void ReplaceLevels(std::span<const LevelRecord> filed, std::optional<std::uint16_t> current);
+  // Called after each of the author's handlers as the check window's
+  // listener is, after it: the table may have changed by a save or a new
+  // level. One listener; an empty function removes it.
+  void SetLevelSetListener(std::function<void()> listener) { levelSetListener_ = std::move(listener); }
+  // ---- end of the level-set window's part ----
+
  private:
   class AfterHandler;
   bool Save();
   void NewLevel();
+  void LoadLevel(std::uint16_t level);
   void SetEnabled(EditorControl control, bool enabled);
   void SetStartZielCaption(const char* caption);
   void SetLevelTestCaption(const char* caption);
@@ -167,6 +191,7 @@ class EditorFlow {
   std::function<void()> afterHandler_;
   EditHistory history_;
   EditHistory testHistory_;
+  std::function<void()> levelSetListener_;
 };
 
 }  // namespace prism

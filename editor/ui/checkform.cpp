@@ -7,17 +7,19 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <algorithm>
 
 #include "shared/dialogs/classicfonts.h"
 #include "shared/dialogs/desktopwindow.h"
 #include "shared/dialogs/dialogstyle.h"
+#include "shared/dialogs/messagebox.h"
 #include "shared/widgets/placement.h"
 
 namespace prism::editor {
 namespace {
 
-constexpr QSize kClientSize(260, 128);
+constexpr QSize kClientSize(260, 160);
 
 QRect AvailableGeometry(const QWidget* window) {
   const QScreen* screen = window->screen();
@@ -39,7 +41,7 @@ QPoint CheckFormCorner(const QRect& mainFrame, QSize outer, const QRect& availab
 }
 
 TCheckForm::TCheckForm(EditorFlow& editorFlow, QWidget* mainWindow)
-    : QWidget(mainWindow, kFixedDialogFlags), mainWindow_(mainWindow), flow_(editorFlow, service_, *this) {
+    : QWidget(mainWindow, kFixedDialogFlags), mainWindow_(mainWindow), flow_(editorFlow, service_, *this, &scrambler_) {
   setWindowTitle(tr("Prüfen"));
   setFixedSize(kClientSize);
   FillBackground(this, kSilver);
@@ -68,11 +70,24 @@ TCheckForm::TCheckForm(EditorFlow& editorFlow, QWidget* mainWindow)
   demonstrate_->setObjectName(QStringLiteral("Demonstrate"));
   demonstrate_->setGeometry(70, 95, 120, 25);
   connect(demonstrate_, &QPushButton::clicked, this, [this] { flow_.DemonstrateClick(); });
+
+  scrambleMoves_ = new QSpinBox(this);
+  scrambleMoves_->setObjectName(QStringLiteral("ScrambleMoves"));
+  scrambleMoves_->setGeometry(15, 128, 50, 24);
+  scrambleMoves_->setRange(1, kMaxScrambleMoves);
+  scrambleMoves_->setValue(10);
+  scrambleMoves_->setAccessibleName(tr("Züge für das Verwürfeln"));
+  scramble_ = new QPushButton(this);
+  scramble_->setObjectName(QStringLiteral("Scramble"));
+  scramble_->setGeometry(72, 127, 173, 25);
+  connect(scramble_, &QPushButton::clicked, this, [this] { flow_.ScrambleClick(scrambleMoves_->value()); });
+  connect(scrambleMoves_, &QSpinBox::valueChanged, this, [this] { ShowScrambleControls(scramble_->isEnabled(), scrambleRunning_); });
   EnterPressesFocusedButton(this);
 
   demonstrationTimer_.setInterval(kDemonstrationStepMs);
   connect(&demonstrationTimer_, &QTimer::timeout, this, [this] { flow_.DemonstrationTick(); });
   ShowDemonstrationButton(false, false);
+  ShowScrambleControls(false, false);
 }
 
 void TCheckForm::Open() {
@@ -178,5 +193,23 @@ void TCheckForm::ShowDemonstrationButton(bool enabled, bool running) {
 void TCheckForm::StartDemonstrationTimer() { demonstrationTimer_.start(); }
 
 void TCheckForm::StopDemonstrationTimer() { demonstrationTimer_.stop(); }
+
+void TCheckForm::ShowScrambleControls(bool enabled, bool running) {
+  scrambleRunning_ = running;
+  const QString caption =
+      running ? tr("Verwürfeln abbrechen") : tr("Verwürfeln auf %1 Züge").arg(scrambleMoves_->value());
+  scramble_->setText(caption);
+  scramble_->setAccessibleName(caption);
+  scramble_->setEnabled(enabled);
+  scrambleMoves_->setEnabled(enabled && !running);
+}
+
+void TCheckForm::ShowScrambleShortfall(int asked, int reached) {
+  ShowMessageBox(this, MessageKind::Information,
+                 tr("Auf %1 Züge ließ sich dieses Ziel nicht verwürfeln; erreicht wurden höchstens %2 Züge.")
+                     .arg(asked)
+                     .arg(reached),
+                 std::nullopt);
+}
 
 }  // namespace prism::editor

@@ -7,10 +7,12 @@
 #include <QWidget>
 
 #include "editor/rules/checkflow.h"
+#include "shared/solve/threadscrambleservice.h"
 #include "shared/solve/threadsolveservice.h"
 
 class QLabel;
 class QPushButton;
+class QSpinBox;
 
 namespace prism::editor {
 
@@ -36,12 +38,16 @@ class TCheckForm : public QWidget, public CheckView {
   QLabel* Verdict() const { return verdict_; }
   QLabel* Detail() const { return detail_; }
   QPushButton* DemonstrateButton() const { return demonstrate_; }
+  QSpinBox* ScrambleMoves() const { return scrambleMoves_; }
+  QPushButton* ScrambleButton() const { return scramble_; }
 
   // CheckView
   void ShowReport(const CheckReport& report) override;
   void ShowDemonstrationButton(bool enabled, bool running) override;
   void StartDemonstrationTimer() override;
   void StopDemonstrationTimer() override;
+  void ShowScrambleControls(bool enabled, bool running) override;
+  void ShowScrambleShortfall(int asked, int reached) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -54,11 +60,15 @@ class TCheckForm : public QWidget, public CheckView {
   QWidget* mainWindow_;
   // Before the flow, which calls off its search when it goes.
   ThreadSolveService service_;
+  ThreadScrambleService scrambler_;
   CheckFlow flow_;
   QTimer demonstrationTimer_;
   QLabel* verdict_ = nullptr;
   QLabel* detail_ = nullptr;
   QPushButton* demonstrate_ = nullptr;
+  QSpinBox* scrambleMoves_ = nullptr;
+  QPushButton* scramble_ = nullptr;
+  bool scrambleRunning_ = false;
 };
 
 }  // namespace prism::editor

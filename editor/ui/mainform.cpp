@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "editor/ui/checkform.h"
+#include "editor/ui/levelsetform.h"
 #include "shared/dialogs/classicfonts.h"
 #include "shared/dialogs/desktopwindow.h"
 #include "shared/dialogs/dialogstyle.h"
@@ -100,6 +101,11 @@ void TMainform::InstallCheckKey() {
   AddWindowKey(this, QKeySequence(Qt::Key_D), [this, open] {
     open();
     checkForm_->DemonstrateButton()->click();
+  });
+  // V: the level-set window, made on first use.
+  AddWindowKey(this, QKeySequence(Qt::Key_V), [this] {
+    if (!levelSetForm_) levelSetForm_ = std::make_unique<TLevelSetForm>(flow_, pictures_, this);
+    levelSetForm_->Open();
   });
 }
 

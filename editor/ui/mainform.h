@@ -23,6 +23,7 @@ struct Pictures;
 namespace editor {
 
 class TCheckForm;
+class TLevelSetForm;
 
 // The editor's main window: the board with its grid on the left; goal
 // picture, palette and buttons on the right. It draws the level under edit
@@ -51,6 +52,8 @@ class TMainform : public QWidget, public EditorView {
   QPoint InfoBoxPosition() const;
   // The check window, once the key P has made it.
   TCheckForm* CheckForm() const { return checkForm_.get(); }
+  // The level-set window, once the key V has made it.
+  TLevelSetForm* LevelSetForm() const { return levelSetForm_.get(); }
 
   // EditorView
   void SpielfeldPaint() override;
@@ -110,6 +113,7 @@ class TMainform : public QWidget, public EditorView {
   QPushButton* hilfeButton_ = nullptr;
   // Last, so it goes before the flow it follows.
   std::unique_ptr<TCheckForm> checkForm_;
+  std::unique_ptr<TLevelSetForm> levelSetForm_;
 };
 
 }  // namespace editor

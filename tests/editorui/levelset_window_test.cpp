@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+#include "editor/ui/checkform.h"
+#include "editor/ui/levelsetform.h"
+#include "editor/ui/startup.h"
+#include "shared/dialogs/classicfonts.h"
+#include "shared/graphics/pictures.h"
+#include "temp_dir.h"
+#include "text_fit.h"
+
+namespace prism::editor {
+namespace {
+
+using testing_support::ReadBytes;
+using testing_support::TempWorkingDirectory;
+using testing_support::WriteBytes;
+
+// Level n: the right-pointing stone on 1 swaps with 2 (one move); cell 80 tells them apart.
+LevelRecord OneMoveLevel(int n) {
+  LevelRecord level;
+  level.goal[1] = 3;
+  level.goal[2] = 6;
+  level.goal[80] = static_cast<StoneKind>(n);
+  level.start = level.goal;
+  std::swap(level.start[1], level.start[2]);
+  return level;
+}
+
+std::vector<unsigned char> Bytes(const std::vector<LevelRecord>& levels) {
+  const auto* first = reinterpret_cast<const unsigned char*>(levels.data());
+  return {first, first + levels.size() * sizeof(LevelRecord)};
+}
+
+constexpr int kPatienceMs = 60000;
+
+class LevelSetWindowTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { InstallClassicLook(); }
+
+  void Start(const std::vector<LevelRecord>& levels) {
+    WriteBytes(directory.path() / "prism.dat", Bytes(levels));
+    windows = std::make_unique<EditorWindows>(state, LoadPictures(PictureSet::Editor), false);
+    Mainform().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Mainform()));
+  }
+  TMainform& Mainform() { return windows->mainform; }
+
+  TLevelSetForm* PressV() {
+    Mainform().activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&Mainform()));
+    QTest::keyClick(&Mainform(), Qt::Key_V);
+    return Mainform().LevelSetForm();
+  }
+
+  TempWorkingDirectory directory;
+  EditorState state;
+  std::unique_ptr<EditorWindows> windows;
+};
+
+TEST_F(LevelSetWindowTest, VOpensTheListBesideTheMainWindowWithProvenMinima) {
+  Start({OneMoveLevel(1), OneMoveLevel(2), OneMoveLevel(3)});
+  TLevelSetForm* form = PressV();
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+  EXPECT_EQ(form->windowTitle(), "Levelsammlung");
+  EXPECT_FALSE(form->isModal());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  const QRect main = Mainform().frameGeometry();
+  const QRect available = Mainform().screen()->availableGeometry();
+  EXPECT_EQ(form->frameGeometry().topLeft(), CheckFormCorner(main, form->frameGeometry().size(), available));
+
+  QTableWidget* list = form->List();
+  ASSERT_EQ(list->rowCount(), 3);
+  EXPECT_EQ(list->item(2, 0)->text(), "3");
+  EXPECT_FALSE(list->item(0, 1)->icon().isNull());
+  EXPECT_TRUE(QTest::qWaitFor([list] { return list->item(2, 2)->text() == "1"; }, kPatienceMs));
+  EXPECT_EQ(list->item(0, 2)->text(), "1");
+
+  EXPECT_FALSE(list->accessibleName().isEmpty());
+  for (int b = 0; b < TLevelSetForm::kButtonCount; ++b) {
+    QPushButton* button = form->ButtonAt(static_cast<TLevelSetForm::Button>(b));
+    EXPECT_FALSE(button->accessibleName().isEmpty()) << button->text().toStdString();
+    testing_support::ExpectButtonCaptionFits(button);
+  }
+}
+
+TEST_F(LevelSetWindowTest, AltDownMovesTheLevelInTheFileAndEnterOpensIt) {
+  Start({OneMoveLevel(1), OneMoveLevel(2), OneMoveLevel(3)});
+  TLevelSetForm* form = PressV();
+  ASSERT_NE(form, nullptr);
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  form->SelectLevel(1);
+  QTest::keyClick(form->List(), Qt::Key_Down, Qt::AltModifier);
+  EXPECT_EQ(ReadBytes(directory.path() / "prism.dat"), Bytes({OneMoveLevel(2), OneMoveLevel(1), OneMoveLevel(3)}));
+  EXPECT_EQ(form->CurrentLevel(), 2);
+  EXPECT_EQ(state.currentLevel, 2);  // the level under edit went with it
+  EXPECT_EQ(form->List()->item(1, 0)->text(), "2");
+
+  form->SelectLevel(3);
+  form->List()->setFocus();
+  QTest::keyClick(form->List(), Qt::Key_Return);
+  EXPECT_EQ(state.currentLevel, 3);
+  EXPECT_EQ(state.workRecord, OneMoveLevel(3));
+  EXPECT_EQ(state.levelLabel, "Level : 3/3");
+}
+
+TEST_F(LevelSetWindowTest, TheCheckWindowScramblesToTheNumberChosen) {
+  LevelRecord level = OneMoveLevel(1);
+  for (CellIndex cell = 28; cell <= 54; ++cell) level.goal[cell] = level.start[cell] = static_cast<StoneKind>(1 + cell % 4);
+  Start({level});
+  Mainform().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Mainform()));
+  QTest::keyClick(&Mainform(), Qt::Key_P);
+  TCheckForm* check = Mainform().CheckForm();
+  ASSERT_NE(check, nullptr);
+  ASSERT_TRUE(check->ScrambleButton()->isEnabled());
+  EXPECT_FALSE(check->ScrambleMoves()->accessibleName().isEmpty());
+  check->ScrambleMoves()->setValue(5);
+  EXPECT_EQ(check->ScrambleButton()->text(), "Verwürfeln auf 5 Züge");
+  testing_support::ExpectButtonCaptionFits(check->ScrambleButton());
+  QTest::mouseClick(check->ScrambleButton(), Qt::LeftButton);
+  EXPECT_EQ(check->ScrambleButton()->text(), "Verwürfeln abbrechen");
+  EXPECT_TRUE(QTest::qWaitFor([check] { return check->Verdict()->text() == "Kürzeste Lösung: 5 Züge"; }, kPatienceMs));
+  EXPECT_TRUE(state.levelChanged);
+  EXPECT_EQ(check->ScrambleButton()->text(), "Verwürfeln auf 5 Züge");
+}
+
+}  // namespace
+}  // namespace prism::editor
