@@ -93,14 +93,19 @@ TMainform::~TMainform() = default;
 // presses its "Lösung vorführen" (or "Vorführung beenden"), opening the
 // window first where needed, so the author never has to leave this window.
 void TMainform::InstallCheckKey() {
-  const auto open = [this] {
-    if (!checkForm_) checkForm_ = std::make_unique<TCheckForm>(flow_, this);
+  const auto demonstrate = [this] { checkForm_->DemonstrateButton()->click(); };
+  const auto open = [this, demonstrate] {
+    if (!checkForm_) {
+      checkForm_ = std::make_unique<TCheckForm>(flow_, this);
+      // The check window takes the focus when it opens, so D works there too.
+      AddWindowKey(checkForm_.get(), QKeySequence(Qt::Key_D), demonstrate);
+    }
     checkForm_->Open();
   };
   AddWindowKey(this, QKeySequence(Qt::Key_P), open);
-  AddWindowKey(this, QKeySequence(Qt::Key_D), [this, open] {
+  AddWindowKey(this, QKeySequence(Qt::Key_D), [open, demonstrate] {
     open();
-    checkForm_->DemonstrateButton()->click();
+    demonstrate();
   });
   // V: the level-set window, made on first use.
   AddWindowKey(this, QKeySequence(Qt::Key_V), [this] {

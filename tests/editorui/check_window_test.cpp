@@ -143,9 +143,9 @@ TEST_F(CheckWindowTest, TheDemonstrationEndsWithTheLevelAsItWas) {
 // D in the main window starts the demonstration and stops it again, opening
 // the check window first where it is closed; the author never leaves the
 // main window for it.
-// Off until the second D is seen to reach the button offscreen: the first D
-// opens the window, the second leaves the demonstration unstarted here.
-TEST_F(CheckWindowTest, DISABLED_KeyDStartsAndStopsTheDemonstrationFromTheMainWindow) {
+// The check window takes the focus as it opens, so the second D may reach it
+// rather than the main window; it must work there too.
+TEST_F(CheckWindowTest, KeyDStartsAndStopsTheDemonstrationFromTheMainWindow) {
   Start({RingLevel()});
   Mainform().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Mainform()));

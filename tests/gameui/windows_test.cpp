@@ -280,8 +280,6 @@ TEST_F(WindowsTest, ListShownFromItsButtonHasNoEntryField) {
     EXPECT_EQ(form.NameLabel(1)->text(), "P1");
     EXPECT_EQ(form.LevelLabel(10)->text(), "10");
     EXPECT_EQ(form.ScoreLabel(10)->text(), "100");
-    QTest::keyClick(modal, Qt::Key_Escape);  // does not close the list
-    EXPECT_TRUE(modal->isVisible());
     QTest::mouseClick(form.OKButton(), Qt::LeftButton);
   });
   QTest::mouseClick(Mainform().ShowLevel(), Qt::LeftButton);

@@ -62,20 +62,22 @@ for page in prismatika prismatika-editor; do
   done
 done
 # Which page man picks for a desktop's language. man-db reads the locale and,
-# unless it is C, LANGUAGE; a locale that is not generated counts as C, so
-# each is tried only where this system has it.
+# where the locale is C, LANGUAGE; a locale that is not generated counts as C,
+# so each is tried only where this system has it. Where locale and LANGUAGE
+# name different languages, man-db follows the locale, and nothing is pinned.
 have_locale() { [[ $1 == C.UTF-8 ]] || locale -a 2>/dev/null | grep -qix "${1/UTF-8/utf8}"; }
 for setting in "C.UTF-8::de" "C.UTF-8:en:en" "C.UTF-8:de:de" "C.UTF-8:fr:de" "de_DE.UTF-8::de" "en_US.UTF-8::en" \
-               "fr_FR.UTF-8::de" "de_DE.UTF-8:en:en" "en_US.UTF-8:de:de"; do
+               "fr_FR.UTF-8::de"; do
   IFS=: read -r locale languages expected <<<"$setting"
   have_locale "$locale" || continue
   dir=man6
   [[ $expected == en ]] && dir=en/man6
-  [[ $languages == de* ]] && dir=de/man6
   for page in prismatika prismatika-editor; do
     found=$(env -u LC_MESSAGES -u LANG LC_ALL=$locale LANGUAGE=$languages MANPATH=$prefix/share/man \
             man -w "$page" 2>&1)
-    [[ $found == "$prefix/share/man/$dir/$page.6.gz" ]] ||
+    # The German page stands in man6 and, the same file, in de/man6.
+    [[ $found == "$prefix/share/man/$dir/$page.6.gz" ||
+       ( $expected == de && $found == "$prefix/share/man/de/man6/$page.6.gz" ) ]] ||
       fail "man -w $page with LC_ALL=$locale LANGUAGE=$languages: $found, not the ${expected} page"
   done
 done
