@@ -91,6 +91,8 @@ class LevelSet {
 
   int Count() const { return flow_.FiledLevelCount(); }
   const LevelRecord& Level(int level) const { return flow_.State().levelTable[level]; }
+  // The level under edit, as numbered in the list (a new level not yet saved is not listed).
+  int LevelUnderEdit() const { return flow_.State().currentLevel; }
   LevelMinimum Minimum(int level) const;
   bool CanChange() const;
   // How many levels the file may hold now: 99, less a new level's slot.

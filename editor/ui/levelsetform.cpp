@@ -152,7 +152,10 @@ void TLevelSetForm::ShowLevels() {
     picture->setData(Qt::AccessibleTextRole, tr("Ziel von Level %1").arg(level));
     list_->item(row, 2)->setText(MinimumText(set_.Minimum(level)));
   }
-  if (count > 0 && (list_->currentRow() < 0 || list_->currentRow() >= count)) list_->setCurrentCell(count - 1, 0);
+  // Where nothing is chosen yet, the list starts at the level under edit.
+  if (count > 0 && (list_->currentRow() < 0 || list_->currentRow() >= count)) {
+    SelectLevel(std::clamp(set_.LevelUnderEdit(), 1, count));
+  }
   UpdateButtons();
 }
 
