@@ -97,8 +97,10 @@ void TMainform::InstallCheckKey() {
   const auto open = [this, demonstrate] {
     if (!checkForm_) {
       checkForm_ = std::make_unique<TCheckForm>(flow_, this);
-      // The check window takes the focus when it opens, so D works there too.
+      // The check window takes the focus when it opens, so D works there too,
+      // and so does undo: a scramble is made from there.
       AddWindowKey(checkForm_.get(), QKeySequence(Qt::Key_D), demonstrate);
+      AddUndoKeys(checkForm_.get());
     }
     checkForm_->Open();
   };
@@ -226,9 +228,7 @@ void TMainform::AddWindowKeys() {
   AddWindowKey(this, QKeySequence(Qt::Key_PageDown), [this] {
     if (state_.selectedKind < kKindCount) flow_.FarbeAuswahlClick(static_cast<StoneKind>(state_.selectedKind + 1));
   });
-  AddWindowKey(this, QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { flow_.UndoClick(); });
-  AddWindowKey(this, QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { flow_.RedoClick(); });
-  AddWindowKey(this, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { flow_.RedoClick(); });
+  AddUndoKeys(this);
   // The level as text travels through the system's clipboard, as any text does.
   AddWindowKey(this, QKeySequence(Qt::CTRL | Qt::Key_C), [this] {
     if (const std::optional<std::string> text = flow_.CopyLevelText()) {
@@ -237,6 +237,12 @@ void TMainform::AddWindowKeys() {
   });
   AddWindowKey(this, QKeySequence(Qt::CTRL | Qt::Key_V),
                [this] { flow_.PasteLevelText(QGuiApplication::clipboard()->text().toStdString()); });
+}
+
+void TMainform::AddUndoKeys(QWidget* window) {
+  AddWindowKey(window, QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { flow_.UndoClick(); });
+  AddWindowKey(window, QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { flow_.RedoClick(); });
+  AddWindowKey(window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { flow_.RedoClick(); });
 }
 
 void TMainform::NamePalette() {

@@ -91,6 +91,8 @@ class TMainform : public QWidget, public EditorView {
   void InstallCheckKey();
   QString ModeText() const;
   void AddWindowKeys();
+  // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z in `window`, for the level under edit.
+  void AddUndoKeys(QWidget* window);
   void NamePalette();
 
   const EditorState& state_;

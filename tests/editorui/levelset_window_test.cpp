@@ -133,6 +133,16 @@ TEST_F(LevelSetWindowTest, TheCheckWindowScramblesToTheNumberChosen) {
   EXPECT_TRUE(QTest::qWaitFor([check] { return check->Verdict()->text() == "Kürzeste Lösung: 5 Züge"; }, kPatienceMs));
   EXPECT_TRUE(state.levelChanged);
   EXPECT_EQ(check->ScrambleButton()->text(), "Verwürfeln auf 5 Züge");
+
+  // The author is in the check window after a scramble: undo and redo work there.
+  const LevelRecord scrambled = state.workRecord;
+  check->ScrambleButton()->setFocus();
+  QTest::keyClick(check->ScrambleButton(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(state.workRecord, level);
+  EXPECT_FALSE(state.levelChanged);
+  QTest::keyClick(check->ScrambleButton(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(state.workRecord, scrambled);
+  EXPECT_TRUE(state.levelChanged);
 }
 
 }  // namespace
