@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <optional>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -134,25 +135,32 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
 
-  BareXServer server(kOpenboxScreen);
-  if (server.Display().empty()) {
-    unavailable = server.Failure();
-    if (server.Installed()) {
-      std::fprintf(stderr, "%s\n", unavailable.c_str());
-      return 1;
+  // On a loaded machine a fresh X server now and then never lets openbox
+  // take the screen; another server and window manager in their place do.
+  std::optional<BareXServer> server;
+  std::optional<Openbox> manager;
+  for (int attempt = 1;; ++attempt) {
+    manager.reset();
+    server.emplace(kOpenboxScreen);
+    if (server->Display().empty()) {
+      unavailable = server->Failure();
+      if (server->Installed()) {
+        std::fprintf(stderr, "%s\n", unavailable.c_str());
+        return 1;
+      }
+      return RUN_ALL_TESTS();
     }
-    return RUN_ALL_TESTS();
+    manager.emplace(server->Display());
+    if (manager->Failure().empty()) break;
+    unavailable = manager->Failure();
+    if (!manager->Installed()) return RUN_ALL_TESTS();
+    std::fprintf(stderr, "%s (try %d)\n", unavailable.c_str(), attempt);
+    if (attempt == 3) return 1;
+    manager.reset();
+    server.reset();
   }
-  Openbox manager(server.Display());
-  if (!manager.Failure().empty()) {
-    unavailable = manager.Failure();
-    if (manager.Installed()) {
-      std::fprintf(stderr, "%s\n", unavailable.c_str());
-      return 1;
-    }
-    return RUN_ALL_TESTS();
-  }
-  qputenv("DISPLAY", QByteArray::fromStdString(server.Display()));
+  unavailable.clear();
+  qputenv("DISPLAY", QByteArray::fromStdString(server->Display()));
   qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication app(argc, argv);
   prism::InstallClassicLook();

@@ -168,7 +168,12 @@ TEST(ThreadSolveService, ABackgroundSearchGivesWayToAForegroundOne) {
   hintLimits.maxTime = std::chrono::milliseconds(400);
   int hintCalls = 0;
   foreground.Request(HardLevel(), hintLimits, [&](const SolveResult&) { ++hintCalls; });
-  Spin(50);  // the background search stops at its next look at the flag
+  // The background search stops at its next look at the flag, which on a
+  // loaded machine may come late; what it burns after that is measured.
+  QElapsedTimer seen;
+  seen.start();
+  while (background.Yields() == 0 && hintCalls == 0 && seen.elapsed() < 30000) Spin(5);
+  Spin(5);
   const std::uint64_t before = CpuNanoseconds(*thread);
   WaitFor([&] { return hintCalls > 0; });
   const std::uint64_t during = CpuNanoseconds(*thread) - before;
