@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <unistd.h>
 
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <utility>
 
@@ -97,13 +97,19 @@ bool WaitFor(Done done, int milliseconds) {
 
 SoakPlayer::SoakPlayer(const std::filesystem::path& solutionsFile) {
   std::ifstream in(solutionsFile);
-  const std::regex line(R"(^Level (\d+) .*: (.*)$)");
   std::string text;
+  // "Level 12 (Name), 7 Züge: 31 33 50>41": the number, then the clicks
+  // after the last colon.
+  const std::string prefix = "Level ";
   while (std::getline(in, text)) {
-    std::smatch match;
-    if (!std::regex_match(text, match, line)) continue;
+    if (text.rfind(prefix, 0) != 0) continue;
+    std::size_t digitsEnd = prefix.size();
+    while (digitsEnd < text.size() && std::isdigit(static_cast<unsigned char>(text[digitsEnd]))) ++digitsEnd;
+    if (digitsEnd == prefix.size() || digitsEnd >= text.size() || text[digitsEnd] != ' ') continue;
+    const std::size_t colon = text.rfind(": ");
+    if (colon == std::string::npos || colon <= digitsEnd) continue;
     std::vector<Click> clicks;
-    std::istringstream moves(match[2].str());
+    std::istringstream moves(text.substr(colon + 2));
     std::string move;
     while (moves >> move) {
       const std::size_t ring = move.find('>');
@@ -111,7 +117,7 @@ SoakPlayer::SoakPlayer(const std::filesystem::path& solutionsFile) {
       const int target = ring == std::string::npos ? 0 : std::stoi(move.substr(ring + 1));
       clicks.push_back({static_cast<CellIndex>(stone), static_cast<CellIndex>(target)});
     }
-    solutions_[std::stoi(match[1].str())] = std::move(clicks);
+    solutions_[std::stoi(text.substr(prefix.size(), digitsEnd - prefix.size()))] = std::move(clicks);
   }
 }
 
