@@ -87,6 +87,7 @@ TEST_F(ScrambleTest, EachDifficultyAskedForIsPutInAsTheStartAndShownProven) {
     EXPECT_EQ(check->Report().lowerBound, moves);
     EXPECT_TRUE(view.Saw("SpielfeldPaint"));
     EXPECT_FALSE(checkView.scrambleRunning);
+    check.reset();  // before the scrambler it holds goes away
   }
 }
 
@@ -102,6 +103,7 @@ TEST_F(ScrambleTest, OnlyInStartModeAndNotWhileLocked) {
   check->ScrambleClick(0);
   check->ScrambleClick(kMaxScrambleMoves + 1);
   EXPECT_EQ(scrambler.requests, 0);
+  check.reset();  // before the scrambler it holds goes away
 }
 
 TEST_F(ScrambleTest, AnotherChangeCancelsItAndItsAnswerIsDropped) {
@@ -120,6 +122,7 @@ TEST_F(ScrambleTest, AnotherChangeCancelsItAndItsAnswerIsDropped) {
   check->ScrambleClick(8);
   EXPECT_EQ(scrambler.cancelled, 2);
   EXPECT_EQ(state.workRecord.start, byAuthor);
+  check.reset();  // before the scrambler it holds goes away
 }
 
 TEST_F(ScrambleTest, AGoalThatDoesNotAllowItSaysHowFarItGot) {
@@ -134,6 +137,7 @@ TEST_F(ScrambleTest, AGoalThatDoesNotAllowItSaysHowFarItGot) {
   EXPECT_EQ(checkView.shortfalls, (std::vector<std::pair<int, int>>{{30, 12}}));
   EXPECT_EQ(state.workRecord.start, before);
   EXPECT_FALSE(check->Scrambling());
+  check.reset();  // before the scrambler it holds goes away
 }
 
 }  // namespace
