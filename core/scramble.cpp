@@ -19,28 +19,24 @@ constexpr int kMovesCompared = 3;
 // The least time a proof is given while the budget lasts.
 constexpr std::chrono::milliseconds kShortestProof{500};
 
-struct Step {
-  CellIndex from = 0;
-  CellIndex to = 0;
-};
+}  // namespace
 
-std::vector<Step> ReverseSteps(const Layout& layout, const Step& previous) {
-  std::vector<Step> steps;
+std::vector<StoneSwap> ReverseSwaps(const Layout& layout, const StoneSwap& previous) {
+  std::vector<StoneSwap> swaps;
   for (CellIndex cell = 1; cell <= kCellCount; ++cell) {
     for (const int offset : KindDirections(layout[cell], MoveDirection::Reverse)) {
       if (!IsNeighbour(cell, offset)) continue;
       const CellIndex target = cell + offset;
-      // Swapping equal stones changes nothing; the move just made is not taken back.
+      // Swapping equal stones changes nothing.
       if (layout[target] == kEmpty || layout[target] == layout[cell]) continue;
       if (std::minmax(cell, target) == std::minmax(previous.from, previous.to)) continue;
-      steps.push_back({cell, target});
+      swaps.push_back({cell, target});
     }
   }
-  return steps;
+  return swaps;
 }
 
-// Through the clicks a player would make, so the move is one the rules allow.
-bool Play(Layout& layout, MoveDirection direction, CellIndex stone, CellIndex target, SolutionMove* clicks) {
+bool PlaySwap(Layout& layout, MoveDirection direction, CellIndex stone, CellIndex target, SolutionMove* clicks) {
   MoveState state;
   MoveOutcome outcome = ApplyClick(layout, state, direction, stone);
   CellIndex ring = 0;
@@ -51,8 +47,6 @@ bool Play(Layout& layout, MoveDirection direction, CellIndex stone, CellIndex ta
   if (clicks) *clicks = {stone, ring};
   return outcome.result == MoveResult::Moved && outcome.selected == stone && outcome.selected + outcome.offset == target;
 }
-
-}  // namespace
 
 DifficultyScramble ScrambleToDifficulty(const Layout& goal, int moves, const SolverLimits& limits,
                                         std::mt19937_64& random) {
@@ -80,29 +74,29 @@ DifficultyScramble ScrambleToDifficulty(const Layout& goal, int moves, const Sol
     // The walk, and the forward moves that take its end back to `current`.
     Layout walked = current;
     std::vector<SolutionMove> back;
-    Step previous;
+    StoneSwap previous;
     const int walkLength = std::min(stride, moves - currentMinimum);
     for (int i = 0; i < walkLength; ++i) {
-      const std::vector<Step> steps = ReverseSteps(walked, previous);
+      const std::vector<StoneSwap> steps = ReverseSwaps(walked, previous);
       if (steps.empty()) break;
-      Step chosen = steps[pick(steps.size())];
+      StoneSwap chosen = steps[pick(steps.size())];
       int chosenBound = -2;
       for (int compared = 0; compared < kMovesCompared; ++compared) {
-        const Step step = compared == 0 ? chosen : steps[pick(steps.size())];
+        const StoneSwap step = compared == 0 ? chosen : steps[pick(steps.size())];
         LevelRecord trial{goal, walked};
-        if (!Play(trial.start, MoveDirection::Reverse, step.from, step.to, nullptr)) continue;
+        if (!PlaySwap(trial.start, MoveDirection::Reverse, step.from, step.to, nullptr)) continue;
         const int bound = MinimumMovesBound(trial);
         if (bound > chosenBound) {
           chosen = step;
           chosenBound = bound;
         }
       }
-      if (chosenBound == -2 || !Play(walked, MoveDirection::Reverse, chosen.from, chosen.to, nullptr)) break;
+      if (chosenBound == -2 || !PlaySwap(walked, MoveDirection::Reverse, chosen.from, chosen.to, nullptr)) break;
       // The forward move back: a click on the stone where it went, and on
       // where it came from when a choice is offered.
       Layout replay = walked;
       SolutionMove clicks;
-      if (!Play(replay, MoveDirection::Forward, chosen.to, chosen.from, &clicks)) break;
+      if (!PlaySwap(replay, MoveDirection::Forward, chosen.to, chosen.from, &clicks)) break;
       back.insert(back.begin(), clicks);
       previous = chosen;
     }

@@ -5,9 +5,27 @@
 #include <vector>
 
 #include "board.h"
+#include "moves.h"
 #include "solver.h"
 
 namespace prism {
+
+// One move told by the stones it swaps: the stone at `from` goes to `to`.
+struct StoneSwap {
+  CellIndex from = 0;
+  CellIndex to = 0;
+};
+
+// Every reverse move from `layout` that changes it (two stones of different
+// kinds), leaving out the one that takes `previous` back; in cell order, so
+// that a walk drawing from it with the same random numbers is the same walk.
+std::vector<StoneSwap> ReverseSwaps(const Layout& layout, const StoneSwap& previous);
+
+// Makes the move of the stone at `stone` to `target` through the clicks a
+// player would make (the stone, then the ring at `target` when a choice is
+// offered), so that it is a move the rules allow. `clicks`, when given,
+// receives them. False when those clicks do not make that move.
+bool PlaySwap(Layout& layout, MoveDirection direction, CellIndex stone, CellIndex target, SolutionMove* clicks);
 
 // The highest difficulty the editor asks for.
 inline constexpr int kMaxScrambleMoves = 40;
