@@ -2,7 +2,7 @@
 # Runs each libFuzzer target for a given time and prints its executions and
 # findings. Builds the targets with clang in their own folder first.
 #   bash scripts/fuzz.sh [seconds per target] [target...]
-# Targets: levelfile highscore records levelnumber jpeg (default: all).
+# Targets: levelfile highscore records levelnumber jpeg leveltext (default: all).
 # PRISM_FUZZ_RUNS=N ends each target after N executions, or at the time
 # limit if that comes first. Runs at the lowest priority (nice 19). New inputs go
 # to <build>/corpus/<target>, findings to <build>/findings/<target>; a
@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(levelfile highscore records levelnumber jpeg)
+[ ${#targets[@]} -gt 0 ] || targets=(levelfile highscore records levelnumber jpeg leveltext)
 build=${PRISM_FUZZ_BUILD_DIR:-build-fuzz}
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
