@@ -97,21 +97,22 @@ void TMainform::InstallCheckKey() {
   const auto open = [this, demonstrate] {
     if (!checkForm_) {
       checkForm_ = std::make_unique<TCheckForm>(flow_, this);
-      // The check window takes the focus when it opens, so D works there too,
-      // and so does undo: a scramble is made from there.
-      AddWindowKey(checkForm_.get(), QKeySequence(Qt::Key_D), demonstrate);
-      AddUndoKeys(checkForm_.get());
+      // It takes the focus when it opens, and a scramble is made there.
+      ShareLevelKeys(checkForm_.get());
     }
     checkForm_->Open();
   };
   AddWindowKey(this, QKeySequence(Qt::Key_P), open);
-  AddWindowKey(this, QKeySequence(Qt::Key_D), [open, demonstrate] {
+  levelKeys_.append(AddWindowKey(this, QKeySequence(Qt::Key_D), [open, demonstrate] {
     open();
     demonstrate();
-  });
+  }));
   // V: the level-set window, made on first use.
   AddWindowKey(this, QKeySequence(Qt::Key_V), [this] {
-    if (!levelSetForm_) levelSetForm_ = std::make_unique<TLevelSetForm>(flow_, pictures_, this);
+    if (!levelSetForm_) {
+      levelSetForm_ = std::make_unique<TLevelSetForm>(flow_, pictures_, this);
+      ShareLevelKeys(levelSetForm_.get());
+    }
     levelSetForm_->Open();
   });
 }
@@ -228,7 +229,9 @@ void TMainform::AddWindowKeys() {
   AddWindowKey(this, QKeySequence(Qt::Key_PageDown), [this] {
     if (state_.selectedKind < kKindCount) flow_.FarbeAuswahlClick(static_cast<StoneKind>(state_.selectedKind + 1));
   });
-  AddUndoKeys(this);
+  levelKeys_.append(AddWindowKey(this, QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { flow_.UndoClick(); }));
+  levelKeys_.append(AddWindowKey(this, QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { flow_.RedoClick(); }));
+  levelKeys_.append(AddWindowKey(this, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { flow_.RedoClick(); }));
   // The level as text travels through the system's clipboard, as any text does.
   AddWindowKey(this, QKeySequence(Qt::CTRL | Qt::Key_C), [this] {
     if (const std::optional<std::string> text = flow_.CopyLevelText()) {
@@ -239,11 +242,9 @@ void TMainform::AddWindowKeys() {
                [this] { flow_.PasteLevelText(QGuiApplication::clipboard()->text().toStdString()); });
 }
 
-void TMainform::AddUndoKeys(QWidget* window) {
-  AddWindowKey(window, QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { flow_.UndoClick(); });
-  AddWindowKey(window, QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { flow_.RedoClick(); });
-  AddWindowKey(window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { flow_.RedoClick(); });
-}
+// A window shortcut of an action is live in every window the action is added
+// to, so the same actions serve all of the editor's windows.
+void TMainform::ShareLevelKeys(QWidget* toolWindow) const { toolWindow->addActions(levelKeys_); }
 
 void TMainform::NamePalette() {
   for (StoneKind kind = 1; kind <= kKindCount; ++kind) {

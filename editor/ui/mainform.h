@@ -8,6 +8,7 @@
 #include "editor/rules/editorflow.h"
 #include "shared/dialogs/infoboxdlg.h"
 
+class QAction;
 class QLabel;
 class QPushButton;
 
@@ -91,8 +92,9 @@ class TMainform : public QWidget, public EditorView {
   void InstallCheckKey();
   QString ModeText() const;
   void AddWindowKeys();
-  // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z in `window`, for the level under edit.
-  void AddUndoKeys(QWidget* window);
+  // The editor's own windows beside this one (check, level set) answer the
+  // keys that act on the level under edit as this window does.
+  void ShareLevelKeys(QWidget* toolWindow) const;
   void NamePalette();
 
   const EditorState& state_;
@@ -113,6 +115,7 @@ class TMainform : public QWidget, public EditorView {
   std::array<QPushButton*, kEditorControlCount> controls_{};
   QPushButton* infoButton_ = nullptr;
   QPushButton* hilfeButton_ = nullptr;
+  QList<QAction*> levelKeys_;  // undo, redo and the demonstration
   // Last, so it goes before the flow it follows.
   std::unique_ptr<TCheckForm> checkForm_;
   std::unique_ptr<TLevelSetForm> levelSetForm_;

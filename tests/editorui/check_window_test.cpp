@@ -169,6 +169,14 @@ TEST_F(CheckWindowTest, KeyDStartsAndStopsTheDemonstrationFromTheMainWindow) {
   EXPECT_EQ(state.editMode, EditMode::Start);
   EXPECT_EQ(state.workRecord, RingLevel());
   EXPECT_EQ(form->DemonstrateButton()->text(), "Lösung vorführen");
+
+  // A window manager may give the check window the focus: D works there too.
+  QApplication::setActiveWindow(form);
+  ASSERT_EQ(QApplication::activeWindow(), form);
+  QTest::keyClick(form, Qt::Key_D);
+  EXPECT_EQ(state.editMode, EditMode::Test);
+  QTest::keyClick(form, Qt::Key_D);
+  EXPECT_EQ(state.editMode, EditMode::Start);
 }
 
 TEST_F(CheckWindowTest, EveryTextFitsItsBox) {

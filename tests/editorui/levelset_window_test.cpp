@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -9,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/leveltext.h"
 #include "editor/ui/checkform.h"
 #include "editor/ui/levelsetform.h"
 #include "editor/ui/startup.h"
@@ -114,6 +117,27 @@ TEST_F(LevelSetWindowTest, AltDownMovesTheLevelInTheFileAndEnterOpensIt) {
   EXPECT_EQ(state.levelLabel, "Level : 3/3");
 }
 
+TEST_F(LevelSetWindowTest, UndoAndRedoWorkInTheListAsInTheMainWindow) {
+  Start({OneMoveLevel(1), OneMoveLevel(2)});
+  Mainform().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Mainform()));
+  QGuiApplication::clipboard()->setText(QString::fromStdString(*FormatLevelText(OneMoveLevel(7))));
+  QTest::keyClick(&Mainform(), Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(state.workRecord, OneMoveLevel(7));
+
+  TLevelSetForm* form = PressV();
+  ASSERT_NE(form, nullptr);
+  // Shortcuts follow the active window, which the offscreen platform does
+  // not hand on to a second window by itself.
+  QApplication::setActiveWindow(form);
+  ASSERT_EQ(QApplication::activeWindow(), form);
+  form->List()->setFocus();
+  QTest::keyClick(form->List(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(state.workRecord, OneMoveLevel(1));
+  QTest::keyClick(form->List(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(state.workRecord, OneMoveLevel(7));
+}
+
 TEST_F(LevelSetWindowTest, TheCheckWindowScramblesToTheNumberChosen) {
   LevelRecord level = OneMoveLevel(1);
   for (CellIndex cell = 28; cell <= 54; ++cell) level.goal[cell] = level.start[cell] = static_cast<StoneKind>(1 + cell % 4);
@@ -136,6 +160,8 @@ TEST_F(LevelSetWindowTest, TheCheckWindowScramblesToTheNumberChosen) {
 
   // The author is in the check window after a scramble: undo and redo work there.
   const LevelRecord scrambled = state.workRecord;
+  QApplication::setActiveWindow(check);
+  ASSERT_EQ(QApplication::activeWindow(), check);
   check->ScrambleButton()->setFocus();
   QTest::keyClick(check->ScrambleButton(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(state.workRecord, level);
