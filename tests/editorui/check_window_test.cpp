@@ -11,18 +11,12 @@
 #include <vector>
 
 #include "editor/ui/checkform.h"
-#include "editor/ui/startup.h"
-#include "shared/dialogs/classicfonts.h"
-#include "shared/graphics/pictures.h"
+#include "editor_fixture.h"
 #include "shared/widgets/boardview.h"
-#include "temp_dir.h"
 #include "text_fit.h"
 
 namespace prism::editor {
 namespace {
-
-using testing_support::TempWorkingDirectory;
-using testing_support::WriteBytes;
 
 QPoint CellCentre(CellIndex cell) { return {45 + 40 * ColumnOf(cell) + 20, 45 + 40 * RowOf(cell) + 20}; }
 
@@ -40,32 +34,10 @@ LevelRecord RingLevel() {
   return level;
 }
 
-std::vector<unsigned char> Bytes(const std::vector<LevelRecord>& levels) {
-  const auto* first = reinterpret_cast<const unsigned char*>(levels.data());
-  return {first, first + levels.size() * sizeof(LevelRecord)};
-}
-
-// A minute is far beyond what any level here needs; it only keeps a broken
-// build from hanging the suite.
-constexpr int kPatienceMs = 60000;
-
-class CheckWindowTest : public testing::Test {
+class CheckWindowTest : public EditorWindowsTest {
  protected:
-  static void SetUpTestSuite() { InstallClassicLook(); }
-
-  void Start(const std::vector<LevelRecord>& levels) {
-    WriteBytes(directory.path() / "prism.dat", Bytes(levels));
-    windows = std::make_unique<EditorWindows>(state, LoadPictures(PictureSet::Editor), false);
-    Mainform().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Mainform()));
-  }
-  TMainform& Mainform() { return windows->mainform; }
-
-  // P where the author presses it: in the active main window.
   TCheckForm* PressP() {
-    Mainform().activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&Mainform()));
-    QTest::keyClick(&Mainform(), Qt::Key_P);
+    PressInMainWindow(Qt::Key_P);
     return Mainform().CheckForm();
   }
 
@@ -74,10 +46,6 @@ class CheckWindowTest : public testing::Test {
     EXPECT_TRUE(QTest::qWaitFor([form] { return !form->Verdict()->text().startsWith("Suche"); }, kPatienceMs));
     return form->Verdict()->text();
   }
-
-  TempWorkingDirectory directory;
-  EditorState state;
-  std::unique_ptr<EditorWindows> windows;
 };
 
 TEST_F(CheckWindowTest, PressingPOpensTheCheckBesideTheMainWindowAndShowsTheMinimum) {

@@ -14,18 +14,13 @@
 #include "core/leveltext.h"
 #include "editor/ui/checkform.h"
 #include "editor/ui/levelsetform.h"
-#include "editor/ui/startup.h"
-#include "shared/dialogs/classicfonts.h"
-#include "shared/graphics/pictures.h"
-#include "temp_dir.h"
+#include "editor_fixture.h"
 #include "text_fit.h"
 
 namespace prism::editor {
 namespace {
 
 using testing_support::ReadBytes;
-using testing_support::TempWorkingDirectory;
-using testing_support::WriteBytes;
 
 // Level n: the right-pointing stone on 1 swaps with 2 (one move); cell 80 tells them apart.
 LevelRecord OneMoveLevel(int n) {
@@ -38,35 +33,12 @@ LevelRecord OneMoveLevel(int n) {
   return level;
 }
 
-std::vector<unsigned char> Bytes(const std::vector<LevelRecord>& levels) {
-  const auto* first = reinterpret_cast<const unsigned char*>(levels.data());
-  return {first, first + levels.size() * sizeof(LevelRecord)};
-}
-
-constexpr int kPatienceMs = 60000;
-
-class LevelSetWindowTest : public testing::Test {
+class LevelSetWindowTest : public EditorWindowsTest {
  protected:
-  static void SetUpTestSuite() { InstallClassicLook(); }
-
-  void Start(const std::vector<LevelRecord>& levels) {
-    WriteBytes(directory.path() / "prism.dat", Bytes(levels));
-    windows = std::make_unique<EditorWindows>(state, LoadPictures(PictureSet::Editor), false);
-    Mainform().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Mainform()));
-  }
-  TMainform& Mainform() { return windows->mainform; }
-
   TLevelSetForm* PressV() {
-    Mainform().activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&Mainform()));
-    QTest::keyClick(&Mainform(), Qt::Key_V);
+    PressInMainWindow(Qt::Key_V);
     return Mainform().LevelSetForm();
   }
-
-  TempWorkingDirectory directory;
-  EditorState state;
-  std::unique_ptr<EditorWindows> windows;
 };
 
 TEST_F(LevelSetWindowTest, VOpensTheListBesideTheMainWindowWithProvenMinima) {
@@ -104,7 +76,7 @@ TEST_F(LevelSetWindowTest, AltDownMovesTheLevelInTheFileAndEnterOpensIt) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(form));
   form->SelectLevel(1);
   QTest::keyClick(form->List(), Qt::Key_Down, Qt::AltModifier);
-  EXPECT_EQ(ReadBytes(directory.path() / "prism.dat"), Bytes({OneMoveLevel(2), OneMoveLevel(1), OneMoveLevel(3)}));
+  EXPECT_EQ(ReadBytes(directory.path() / "prism.dat"), LevelFileBytes({OneMoveLevel(2), OneMoveLevel(1), OneMoveLevel(3)}));
   EXPECT_EQ(form->CurrentLevel(), 2);
   EXPECT_EQ(state.currentLevel, 2);  // the level under edit went with it
   EXPECT_EQ(form->List()->item(1, 0)->text(), "2");
