@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <array>
 #include <functional>
@@ -93,9 +94,18 @@ void PreparePicturesAhead(PictureSet set, std::function<void()> alsoAhead = {},
 QImage TakeBackgroundPreparedAhead();
 
 // The window icons in every theme size, each made on first use: a program
-// decodes only its own, and none before it asks.
+// decodes only its own, and none before it asks. On a denser screen each size
+// is drawn from the theme picture of that size times the ratio.
 const QIcon& GameWindowIcon();
 const QIcon& EditorWindowIcon();
+// The sides of the theme pictures drawn only for denser screens: every theme
+// size times every scale of kDenseScales that the theme has no picture of.
+QList<int> DenseIconSides();
+
+// The erase button's glyph, enabled and disabled, from the 1x cells of
+// `pictures` (a game set) and, on a denser screen, from the drawn set at or
+// above its ratio, decoded when a button there first draws it.
+QIcon EraseGlyphIcon(const Pictures& pictures);
 
 // The board background: the embedded Original.jpg, decoded to 450 x 450 in
 // `format` (RGB888 or RGB32). Throws std::runtime_error (German words) when
