@@ -94,9 +94,10 @@ class TMainform : public QWidget, public EditorView {
   // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z in `window`, for the level under edit.
   void AddUndoKeys(QWidget* window);
   void NamePalette();
+  void Recompose(double ratio);
 
   const EditorState& state_;
-  const Pictures& pictures_;
+  const Pictures* pictures_;
   EditorFlow flow_;
   QImage hintergrund_;
   TInfoBoxDlg infoBoxDlg_;

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QResource>
+#include <QScreen>
 #include <QStringList>
 #include <QThread>
 #include <algorithm>
@@ -224,7 +225,12 @@ double RatioFromEnvironment() {
   return ratio;
 }
 
-double ScreenPictureRatio() { return qApp ? qApp->devicePixelRatio() : 1.0; }
+double PictureRatioFor(double screenRatio) { return PictureScaleFor(screenRatio) == 1.0 ? 1.0 : screenRatio; }
+
+double ScreenPictureRatio() {
+  const QScreen* screen = qApp ? QGuiApplication::primaryScreen() : nullptr;
+  return PictureRatioFor(screen ? screen->devicePixelRatio() : 1.0);
+}
 
 QImage LoadPicture(const QString& fileName, double ratio) {
   const double scale = PictureScaleFor(ratio);

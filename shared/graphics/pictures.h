@@ -76,8 +76,13 @@ inline QImage ScreenPicture(QImage picture, double ratio) {
 // of QT_SCREEN_SCALE_FACTORS); 1 when it tells nothing.
 double RatioFromEnvironment();
 
-// The device pixel ratio pictures are composed for in this program: the
-// largest of the screens'. Needs the application object.
+// The ratio pictures are composed for on a screen of device pixel ratio
+// `screenRatio`: 1 where the 1x set serves (ratios up to 1), else the ratio.
+double PictureRatioFor(double screenRatio);
+
+// The ratio the programs' windows are first composed for: the primary
+// screen's, where they open (each window then follows its own screen, see
+// FollowScreenRatio). Needs the application object.
 double ScreenPictureRatio();
 
 // Starts reading the pictures and decoding the background on a second thread,
