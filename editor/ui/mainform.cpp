@@ -29,6 +29,7 @@
 #include "shared/widgets/boardview.h"
 #include "shared/widgets/imageview.h"
 #include "shared/widgets/keys.h"
+#include "shared/widgets/screenratio.h"
 #include "shared/widgets/placement.h"
 #include "shared/widgets/readerkeys.h"
 #include "shared/widgets/qtinput.h"
@@ -61,7 +62,7 @@ TMainform::TMainform(EditorState& state, const Pictures& pictures, bool startedF
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       state_(state),
-      pictures_(pictures),
+      pictures_(&pictures),
       flow_(state, *this),
       hintergrund_(MakeHintergrund(pictures.ratio)) {
   setWindowTitle("Prismatika Editor");
@@ -84,7 +85,25 @@ TMainform::TMainform(EditorState& state, const Pictures& pictures, bool startedF
       break;
     }
   }
+  FollowScreenRatio(this, pictures.ratio, [this](double ratio) { Recompose(ratio); });
   StartupMilestone("level file read");
+}
+
+// On a screen of another ratio every picture is composed again from that
+// ratio's set, showing the same level in the same mode.
+void TMainform::Recompose(double ratio) {
+  pictures_ = &LoadPictures(PictureSet::Editor, ratio);
+  hintergrund_ = MakeHintergrund(ratio);
+  DrawGrid(hintergrund_);
+  for (StoneKind kind = 1; kind <= kKindCount; ++kind)
+    palette_[kind - 1]->setImage(ScreenPicture(KeyToAlpha(pictures_->stones[kind]), ratio));
+  ring_->setImage(ScreenPicture(KeyToAlpha(pictures_->ring), ratio));
+  const int side = BoardGeometryFor(ratio).side;
+  spielfeld_->setImage(ScreenPicture(QImage(side, side, QImage::Format_RGB32), ratio));
+  SpielfeldPaint();
+  if (state_.editMode == EditMode::Test) prism::ShowRing(spielfeld_->image(), *pictures_, state_.moveState);
+  ziel_->setImage(MakeEmptyZiel(ratio));
+  prism::ShowZiel(ziel_->image(), *pictures_, state_.workRecord.goal);
 }
 
 TMainform::~TMainform() = default;
@@ -110,7 +129,7 @@ void TMainform::InstallCheckKey() {
   // V: the level-set window, made on first use.
   AddWindowKey(this, QKeySequence(Qt::Key_V), [this] {
     if (!levelSetForm_) {
-      levelSetForm_ = std::make_unique<TLevelSetForm>(flow_, pictures_, this);
+      levelSetForm_ = std::make_unique<TLevelSetForm>(flow_, *pictures_, this);
       ShareLevelKeys(levelSetForm_.get());
     }
     levelSetForm_->Open();
@@ -133,12 +152,12 @@ void TMainform::BuildSidePanel() {
   auto* panel = new BevelPanel(this, {kGrey, 0, 1});
   panel->setGeometry(478, 10, 210, 460);
 
-  ziel_ = new ImageView(panel, MakeEmptyZiel(pictures_.ratio));
+  ziel_ = new ImageView(panel, MakeEmptyZiel(pictures_->ratio));
   ziel_->move(15, 13);
   ziel_->setAccessibleName(QCoreApplication::translate("prism::editor::TMainform", "Zielbild"));
 
   for (StoneKind kind = 1; kind <= kKindCount; ++kind) {
-    auto* stone = new ImageView(panel, ScreenPicture(KeyToAlpha(pictures_.stones[kind]), pictures_.ratio));
+    auto* stone = new ImageView(panel, ScreenPicture(KeyToAlpha(pictures_->stones[kind]), pictures_->ratio));
     const ScreenPoint corner = PaletteCorner(kind);
     stone->move(corner.left, corner.top);
     stone->setPressHandler([this, kind](Qt::MouseButton button, int, int) {
@@ -152,7 +171,7 @@ void TMainform::BuildSidePanel() {
     palette_[kind - 1] = stone;
   }
   // The selection mark lies over the selected stone and takes its clicks.
-  ring_ = new ImageView(panel, ScreenPicture(KeyToAlpha(pictures_.ring), pictures_.ratio));
+  ring_ = new ImageView(panel, ScreenPicture(KeyToAlpha(pictures_->ring), pictures_->ratio));
   // The rules start every run with the first stone selected.
   const ScreenPoint ringCorner = PaletteCorner(1);
   ring_->move(ringCorner.left, ringCorner.top);
@@ -308,16 +327,16 @@ void TMainform::HilfeButtonClick() {
 
 const KeyedSprite& TMainform::ModeLabel() const {
   switch (state_.editMode) {
-    case EditMode::Goal: return pictures_.keyedZielImage;
-    case EditMode::Start: return pictures_.keyedStartImage;
+    case EditMode::Goal: return pictures_->keyedZielImage;
+    case EditMode::Start: return pictures_->keyedStartImage;
     case EditMode::Test: break;
   }
-  return pictures_.keyedTestImage;
+  return pictures_->keyedTestImage;
 }
 
 void TMainform::SpielfeldPaint() {
-  PaintBoardStones(spielfeld_->image(), hintergrund_, pictures_, state_.ShownLayout());
-  const double ratio = pictures_.ratio;
+  PaintBoardStones(spielfeld_->image(), hintergrund_, *pictures_, state_.ShownLayout());
+  const double ratio = pictures_->ratio;
   DrawKeyed(spielfeld_->image(), static_cast<int>(std::lround(kModeLabelCorner.x() * ratio)),
             static_cast<int>(std::lround(kModeLabelCorner.y() * ratio)), ModeLabel());
   spielfeld_->update();
@@ -326,40 +345,40 @@ void TMainform::SpielfeldPaint() {
 }
 
 void TMainform::ShowStone(CellIndex cell) {
-  prism::ShowStone(spielfeld_->image(), pictures_, state_.ShownLayout(), cell);
+  prism::ShowStone(spielfeld_->image(), *pictures_, state_.ShownLayout(), cell);
   spielfeld_->UpdateCell(cell);
   spielfeld_->Describe();
 }
 
 void TMainform::ShowRing() {
-  prism::ShowRing(spielfeld_->image(), pictures_, state_.moveState);
+  prism::ShowRing(spielfeld_->image(), *pictures_, state_.moveState);
   spielfeld_->UpdateCell(state_.moveState.ringPlus);
   spielfeld_->UpdateCell(state_.moveState.ringMinus);
   spielfeld_->Describe();
 }
 
 void TMainform::ShowZiel() {
-  prism::ShowZiel(ziel_->image(), pictures_, state_.workRecord.goal);
+  prism::ShowZiel(ziel_->image(), *pictures_, state_.workRecord.goal);
   ziel_->update();
   ziel_->setAccessibleDescription(BoardView::GoalText(state_.workRecord.goal));
 }
 
 void TMainform::PaintGoalCell(CellIndex cell, StoneKind kind) {
   if (kind < 1 || kind > kKindCount) return;
-  const BoardGeometry g = BoardGeometryFor(pictures_.ratio);
-  const int klein = ScaledLength(kKleinCellPixels, pictures_.ratio);
-  DrawKeyed(spielfeld_->image(), g.CellLeft(cell), g.CellTop(cell), pictures_.keyedStones[kind]);
-  CopyRect(ziel_->image(), klein * ColumnOf(cell), klein * RowOf(cell), pictures_.klein, klein * (kind - 1), 0, klein,
+  const BoardGeometry g = BoardGeometryFor(pictures_->ratio);
+  const int klein = ScaledLength(kKleinCellPixels, pictures_->ratio);
+  DrawKeyed(spielfeld_->image(), g.CellLeft(cell), g.CellTop(cell), pictures_->keyedStones[kind]);
+  CopyRect(ziel_->image(), klein * ColumnOf(cell), klein * RowOf(cell), pictures_->klein, klein * (kind - 1), 0, klein,
            klein);
   spielfeld_->UpdateCell(cell);
-  ziel_->update(ZielUpdateArea(cell, pictures_.ratio));
+  ziel_->update(ZielUpdateArea(cell, pictures_->ratio));
   spielfeld_->Describe();
   ziel_->setAccessibleDescription(BoardView::GoalText(state_.workRecord.goal));
 }
 
 void TMainform::ClearGoalCell(CellIndex cell) {
-  const BoardGeometry g = BoardGeometryFor(pictures_.ratio);
-  const int klein = ScaledLength(kKleinCellPixels, pictures_.ratio);
+  const BoardGeometry g = BoardGeometryFor(pictures_->ratio);
+  const int klein = ScaledLength(kKleinCellPixels, pictures_->ratio);
   CopyRect(spielfeld_->image(), g.CellLeft(cell), g.CellTop(cell), hintergrund_, g.CellLeft(cell), g.CellTop(cell),
            g.cell, g.cell);
   QImage& ziel = ziel_->image();
@@ -369,7 +388,7 @@ void TMainform::ClearGoalCell(CellIndex cell) {
     std::fill(row + left, row + left + klein, qRgb(0, 0, 0));
   }
   spielfeld_->UpdateCell(cell);
-  ziel_->update(ZielUpdateArea(cell, pictures_.ratio));
+  ziel_->update(ZielUpdateArea(cell, pictures_->ratio));
   spielfeld_->Describe();
   ziel_->setAccessibleDescription(BoardView::GoalText(state_.workRecord.goal));
 }

@@ -96,9 +96,10 @@ class TMainform : public QWidget, public EditorView {
   // keys that act on the level under edit as this window does.
   void ShareLevelKeys(QWidget* toolWindow) const;
   void NamePalette();
+  void Recompose(double ratio);
 
   const EditorState& state_;
-  const Pictures& pictures_;
+  const Pictures* pictures_;
   EditorFlow flow_;
   QImage hintergrund_;
   TInfoBoxDlg infoBoxDlg_;

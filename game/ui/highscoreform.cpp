@@ -92,9 +92,7 @@ THighScoreForm::THighScoreForm(GameState& state, const Pictures& pictures, bool 
   }
 
 
-  QIcon eraseIcon(QPixmap::fromImage(pictures.eraseGlyphEnabled));
-  eraseIcon.addPixmap(QPixmap::fromImage(pictures.eraseGlyphDisabled), QIcon::Disabled);
-  eraseButton_ = new QPushButton(eraseIcon, Translate("HighScoreWindow", "Löschen"), this);
+  eraseButton_ = new QPushButton(EraseGlyphIcon(pictures), Translate("HighScoreWindow", "Löschen"), this);
   eraseButton_->setGeometry(94, 216, 95, 25);
   connect(eraseButton_, &QPushButton::clicked, this, [this] { rules_.DelListeClick(); });
 

@@ -28,6 +28,7 @@
 #include "shared/widgets/keys.h"
 #include "shared/widgets/placement.h"
 #include "shared/widgets/readerkeys.h"
+#include "shared/widgets/screenratio.h"
 #include "shared/widgets/qtinput.h"
 
 namespace prism {
@@ -68,7 +69,7 @@ TMainform::TMainform(GameState& state, const Pictures& pictures)
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       state_(state),
-      pictures_(pictures),
+      pictures_(&pictures),
       flow_(state, *this),
       hintergrund_(MakeHintergrund(pictures.ratio)),
       zahlen_(pictures.zahlen) {
@@ -102,6 +103,24 @@ TMainform::TMainform(GameState& state, const Pictures& pictures)
   AddReadingKeys();
   AddWindowKeys();
   GuardScreenReaderKeys();
+  FollowScreenRatio(this, pictures.ratio, [this](double ratio) { Recompose(ratio); });
+}
+
+// On a screen of another ratio every picture is composed again from that
+// ratio's set, showing the same game; a blinking hint stops, as its frame
+// was drawn for the old pixels.
+void TMainform::Recompose(double ratio) {
+  pictures_ = &LoadPictures(PictureSet::Game, ratio);
+  hintergrund_ = MakeHintergrund(ratio);
+  zahlen_ = pictures_->zahlen;
+  if (hintBlink_) hintBlink_->Forget();
+  const int side = BoardGeometryFor(ratio).side;
+  spielfeld_->setImage(ScreenPicture(QImage(side, side, QImage::Format_RGB32), ratio));
+  prism::SpielfeldPaint(spielfeld_->image(), hintergrund_, *pictures_, state_.workRecord.start, state_.moveState);
+  ziel_->setImage(MakeEmptyZiel(ratio));
+  prism::ShowZiel(ziel_->image(), *pictures_, state_.workRecord.goal);
+  auswertung_->setImage(LoadPicture(WordPicture(QStringLiteral("Auswertung.bmp")), ratio));
+  for (const auto& [row, number] : shownNumbers_) DrawNumber(auswertung_->image(), zahlen_, kMainPatchTop, number, row);
 }
 
 // For a player who cannot see the goal picture: Z reads the goal row by
@@ -187,7 +206,7 @@ void TMainform::BuildScorePanel() {
   auto* panel = new BevelPanel(this, {kDarkGrey, 1, 1});
   panel->setGeometry(478, 10, 210, 460);
 
-  ziel_ = new ImageView(panel, MakeEmptyZiel(pictures_.ratio));
+  ziel_ = new ImageView(panel, MakeEmptyZiel(pictures_->ratio));
   ziel_->move(15, 13);
   ziel_->setAccessibleName(QCoreApplication::translate("prism::game::TMainform", "Zielbild"));
   // Tab reaches the goal too, where a screen reader reads its description.
@@ -206,7 +225,7 @@ void TMainform::BuildScorePanel() {
   connect(hilfeButton_, &QPushButton::clicked, this, [this] { HilfeButtonClick(); });
   connect(beenden_, &QPushButton::clicked, this, [this] { flow_.BeendenClick(); });
 
-  auswertung_ = new ImageView(panel, LoadPicture(WordPicture(QStringLiteral("Auswertung.bmp")), pictures_.ratio));
+  auswertung_ = new ImageView(panel, LoadPicture(WordPicture(QStringLiteral("Auswertung.bmp")), pictures_->ratio));
   auswertung_->move(15, 312);
   auswertung_->setAccessibleName(ScoreText());
 }
@@ -285,8 +304,9 @@ void TMainform::HilfeButtonClick() {
 
 void TMainform::ShowZiffer(std::int32_t number, std::uint16_t row) {
   DrawNumber(auswertung_->image(), zahlen_, kMainPatchTop, number, row);
+  shownNumbers_[row] = number;
   // Only the field changed: the clock ticks through here every second.
-  auswertung_->update(pictures_.ratio == 1.0 ? NumberField(row) : NumberField(row).adjusted(-1, -1, 1, 1));
+  auswertung_->update(pictures_->ratio == 1.0 ? NumberField(row) : NumberField(row).adjusted(-1, -1, 1, 1));
   // The numbers exist only as pixels; a screen reader reads them from here.
   const QString text = ScoreText();
   if (text != auswertung_->accessibleName()) auswertung_->setAccessibleName(text);
@@ -301,7 +321,7 @@ QString TMainform::ScoreText() const {
 }
 
 void TMainform::ShowZiel() {
-  prism::ShowZiel(ziel_->image(), pictures_, state_.workRecord.goal);
+  prism::ShowZiel(ziel_->image(), *pictures_, state_.workRecord.goal);
   ziel_->update();
   ziel_->setAccessibleDescription(BoardView::GoalText(state_.workRecord.goal));
   startUntold_ = true;
@@ -309,7 +329,7 @@ void TMainform::ShowZiel() {
 
 void TMainform::SpielfeldPaint() {
   if (hintBlink_) hintBlink_->Forget();
-  prism::SpielfeldPaint(spielfeld_->image(), hintergrund_, pictures_, state_.workRecord.start, state_.moveState);
+  prism::SpielfeldPaint(spielfeld_->image(), hintergrund_, *pictures_, state_.workRecord.start, state_.moveState);
   spielfeld_->update();
   spielfeld_->Describe();
   if (state_.attempt != toldAttempt_) startUntold_ = true;
@@ -321,13 +341,13 @@ void TMainform::SpielfeldPaint() {
 }
 
 void TMainform::ShowStone(CellIndex cell) {
-  prism::ShowStone(spielfeld_->image(), pictures_, state_.workRecord.start, cell);
+  prism::ShowStone(spielfeld_->image(), *pictures_, state_.workRecord.start, cell);
   spielfeld_->UpdateCell(cell);
   spielfeld_->Describe();
 }
 
 void TMainform::ShowRing() {
-  prism::ShowRing(spielfeld_->image(), pictures_, state_.moveState);
+  prism::ShowRing(spielfeld_->image(), *pictures_, state_.moveState);
   spielfeld_->UpdateCell(state_.moveState.ringPlus);
   spielfeld_->UpdateCell(state_.moveState.ringMinus);
   spielfeld_->Describe();

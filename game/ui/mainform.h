@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <map>
 
 #include "game/rules/gameflow.h"
 #include "shared/dialogs/infoboxdlg.h"
@@ -110,12 +111,16 @@ class TMainform : public QWidget, public GameView {
   void AddBoardAction(QAction* action);
   QString ScoreText() const;
   void AddReadingKeys();
+  void Recompose(double ratio);
 
   const GameState& state_;
-  const Pictures& pictures_;
+  const Pictures* pictures_;
   GameFlow flow_;
   QImage hintergrund_;
   QImage zahlen_;
+  // The numbers drawn into the score panel, by row, to draw again into a
+  // panel composed for another screen.
+  std::map<std::uint16_t, std::int32_t> shownNumbers_;
   QTimer uhr_;
   TInfoBoxDlg infoBoxDlg_;
   bool centred_ = false;

@@ -12,6 +12,7 @@
 #include "shared/widgets/bevelpanel.h"
 #include "shared/widgets/imageview.h"
 #include "shared/widgets/keys.h"
+#include "shared/widgets/screenratio.h"
 #include "shared/widgets/placement.h"
 
 namespace prism {
@@ -34,6 +35,13 @@ TWertform::TWertform(GameState& state, const Pictures& pictures, QWidget* parent
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
   AddAltKey(okButton_, Qt::Key_O);
   EnterPressesFocusedButton(this);
+  // Opened on a screen of another ratio than the main window's, or moved
+  // there: the panel and its numbers from that ratio's set.
+  FollowScreenRatio(this, pictures.ratio, [this](double ratio) {
+    zahlen_ = LoadPictures(PictureSet::Game, ratio).zahlen;
+    punktewertung_->setImage(LoadPicture(WordPicture(QStringLiteral("Punktewertung.bmp")), ratio));
+    for (const auto& [row, number] : shown_) DrawNumber(punktewertung_->image(), zahlen_, kResultPatchTop, number, row);
+  });
 }
 
 const QImage& TWertform::PunktewertungImage() const { return punktewertung_->image(); }

@@ -2,7 +2,9 @@
 
 #include <QIconEngine>
 #include <QPainter>
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 namespace prism {
@@ -52,38 +54,57 @@ QImage DecodeEntry(std::span<const std::byte> image, int width, int height, int 
 class ImageIconEngine final : public QIconEngine {
  public:
   explicit ImageIconEngine(QList<IconPicture> pictures) : pictures_(std::move(pictures)) {}
-  void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
-    painter->drawImage(rect, Best(rect.size()).make());
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+    painter->drawImage(rect, Make(rect.size(), mode));
   }
   // The base class paints into an uninitialised pixmap, so the transparent
-  // corners would show whatever memory held before.
-  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
-    const IconPicture& best = Best(size);
-    const QImage image = best.make();
+  // corners would show whatever memory held before. QIcon asks here with the
+  // size in device pixels, so a denser screen gets the picture drawn for it.
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+    const QImage image = Make(size, mode);
     if (size == image.size()) return QPixmap::fromImage(image);
     return QPixmap::fromImage(image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
   }
-  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return Best(size).size.boundedTo(size); }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+    return Best(size, mode, false).size.boundedTo(size);
+  }
   QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
     QList<QSize> sizes;
-    for (const IconPicture& picture : pictures_) sizes.append(picture.size);
+    for (const IconPicture& picture : pictures_)
+      if (picture.mode == QIcon::Normal && !picture.dense) sizes.append(picture.size);
     return sizes;
   }
   QIconEngine* clone() const override { return new ImageIconEngine(pictures_); }
 
  private:
-  // The exact size, else the smallest larger one, else the largest there is.
-  const IconPicture& Best(const QSize& size) const {
-    const IconPicture* best = &pictures_.front();
+  // A dense picture that cannot be made gives way to the 1x ones.
+  QImage Make(const QSize& size, QIcon::Mode mode) const {
+    QImage image = Best(size, mode, true).make();
+    if (image.isNull()) image = Best(size, mode, false).make();
+    return image;
+  }
+
+  // The exact size, else the smallest larger one, else the largest there is,
+  // among the pictures of the mode (or the Normal ones when it has none).
+  const IconPicture& Best(const QSize& size, QIcon::Mode mode, bool withDense) const {
+    const bool ownLook = std::any_of(pictures_.begin(), pictures_.end(),
+                                     [mode](const IconPicture& picture) { return picture.mode == mode; });
+    const QIcon::Mode look = ownLook ? mode : QIcon::Normal;
+    const IconPicture* best = nullptr;
     for (const IconPicture& picture : pictures_) {
+      if (picture.mode != look || (picture.dense && !withDense)) continue;
       const QSize& side = picture.size;
+      if (side == size) return picture;
+      if (!best) {
+        best = &picture;
+        continue;
+      }
       const bool fits = side.width() >= size.width() && side.height() >= size.height();
       const bool bestFits = best->size.width() >= size.width() && best->size.height() >= size.height();
-      if (side == size) return picture;
       if (fits ? (!bestFits || side.width() < best->size.width()) : (!bestFits && side.width() > best->size.width()))
         best = &picture;
     }
-    return *best;
+    return best ? *best : pictures_.front();
   }
 
   QList<IconPicture> pictures_;
@@ -116,5 +137,13 @@ QIcon IconFromImages(const QList<QImage>& images) {
 }
 
 QIcon IconFromPictures(QList<IconPicture> pictures) { return QIcon(new ImageIconEngine(std::move(pictures))); }
+
+std::function<QImage()> MadeOnce(std::function<QImage()> make) {
+  auto kept = std::make_shared<QImage>();
+  return [kept, make = std::move(make)] {
+    if (kept->isNull()) *kept = make();
+    return *kept;
+  };
+}
 
 }  // namespace prism

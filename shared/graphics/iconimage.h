@@ -28,9 +28,22 @@ QIcon IconFromImages(const QList<QImage>& images);
 struct IconPicture {
   QSize size;
   std::function<QImage()> make;
+  // The look the picture is for; a look without pictures of its own takes
+  // the Normal ones.
+  QIcon::Mode mode = QIcon::Normal;
+  // Drawn for a denser screen: taken where a size times the screen's ratio
+  // asks for this many pixels, but not offered as a size of its own (the
+  // desktop would take it as one more 1x size).
+  bool dense = false;
 };
 
-// The same from pictures made on demand. At least one picture.
+// The same from pictures made on demand. At least one Normal picture that is
+// not dense. Each size is drawn from the picture of that many pixels, else
+// from the nearest larger one, reduced smoothly.
 QIcon IconFromPictures(QList<IconPicture> pictures);
+
+// A picture made once, when first asked for, and then kept: for glyphs that
+// every repaint of their button asks for again.
+std::function<QImage()> MadeOnce(std::function<QImage()> make);
 
 }  // namespace prism

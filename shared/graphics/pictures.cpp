@@ -2,9 +2,12 @@
 
 #include <QGuiApplication>
 #include <QResource>
+#include <QScreen>
 #include <QStringList>
 #include <QThread>
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <exception>
 #include <cmath>
 #include <future>
@@ -43,21 +46,34 @@ QSize PngSize(const QByteArray& png) {
   return {big(16), big(20)};
 }
 
+constexpr int kThemeIconSides[] = {16, 22, 24, 48, 64, 128, 256};
+
+// The theme picture of `side` pixels, null when it cannot be read.
+QImage ThemeIcon(const QString& themeName, int side) {
+  QImage image;
+  try {
+    image.loadFromData(AssetBytes(QStringLiteral("icons/%1-%2.png").arg(themeName).arg(side)), "PNG");
+  } catch (const std::runtime_error&) {
+    return {};
+  }
+  return image.convertToFormat(QImage::Format_ARGB32);
+}
+
 // The icon file's 32-pixel image, which the about box shows, together with the
-// theme's other sizes, so that docks and task switchers get a sharp picture.
-// The theme pictures are decoded only when the desktop asks for them.
+// theme's other sizes, so that docks and task switchers get a sharp picture,
+// and each of those sizes drawn for the denser screens (DenseIconSides). The
+// theme pictures are decoded only when the desktop asks for them; the dense
+// ones are not even looked at before a denser screen asks.
 QIcon WindowIcon(const QImage& icon32, const QString& themeName) {
   QList<IconPicture> pictures{{icon32.size(), [icon32] { return icon32; }}};
-  for (const int side : {16, 22, 24, 48, 64, 128, 256}) {
+  for (const int side : kThemeIconSides) {
     const QString name = QStringLiteral("icons/%1-%2.png").arg(themeName).arg(side);
     if (PngSize(AssetBytes(name)) != QSize(side, side))
       throw std::runtime_error(Translate("Pictures", "Das Symbol %1 ist nicht lesbar.").arg(themeName).toStdString());
-    pictures.append({QSize(side, side), [name] {
-                       QImage image;
-                       image.loadFromData(AssetBytes(name), "PNG");
-                       return image.convertToFormat(QImage::Format_ARGB32);
-                     }});
+    pictures.append({QSize(side, side), [themeName, side] { return ThemeIcon(themeName, side); }});
   }
+  for (const int side : DenseIconSides())
+    pictures.append({QSize(side, side), [themeName, side] { return ThemeIcon(themeName, side); }, QIcon::Normal, true});
   return IconFromPictures(std::move(pictures));
 }
 
@@ -139,7 +155,8 @@ QSize BitmapSize(const QByteArray& bytes) {
 
 bool OnKeyColour(const QString& fileName) {
   static const QStringList keyed = {QStringLiteral("Ring.bmp"), QStringLiteral("ZielImage.bmp"),
-                                    QStringLiteral("StartImage.bmp"), QStringLiteral("TestImage.bmp")};
+                                    QStringLiteral("StartImage.bmp"), QStringLiteral("TestImage.bmp"),
+                                    QStringLiteral("EraseButton.bmp")};
   const QString base = fileName.section(QLatin1Char('/'), -1);
   return keyed.contains(base) || (base.startsWith(QStringLiteral("Farbe")) && base.endsWith(QStringLiteral(".bmp")));
 }
@@ -208,7 +225,12 @@ double RatioFromEnvironment() {
   return ratio;
 }
 
-double ScreenPictureRatio() { return qApp ? qApp->devicePixelRatio() : 1.0; }
+double PictureRatioFor(double screenRatio) { return PictureScaleFor(screenRatio) == 1.0 ? 1.0 : screenRatio; }
+
+double ScreenPictureRatio() {
+  const QScreen* screen = qApp ? QGuiApplication::primaryScreen() : nullptr;
+  return PictureRatioFor(screen ? screen->devicePixelRatio() : 1.0);
+}
 
 QImage LoadPicture(const QString& fileName, double ratio) {
   const double scale = PictureScaleFor(ratio);
@@ -254,6 +276,46 @@ const Pictures& LoadPictures(PictureSet set, double ratio) {
   auto found = loaded.find(key);
   if (found == loaded.end()) found = loaded.emplace(key, ReadAll(set, ratio)).first;
   return found->second;
+}
+
+QList<int> DenseIconSides() {
+  static constexpr int kAllThemeSides[] = {16, 22, 24, 32, 48, 64, 128, 256};
+  QList<int> sides;
+  for (const int side : kAllThemeSides)
+    for (const double scale : kDenseScales) {
+      const int dense = ScaledLength(side, scale);
+      const bool drawnAt1x = std::find(std::begin(kAllThemeSides), std::end(kAllThemeSides), dense) != std::end(kAllThemeSides);
+      if (!drawnAt1x && !sides.contains(dense)) sides.append(dense);
+    }
+  std::sort(sides.begin(), sides.end());
+  return sides;
+}
+
+QIcon EraseGlyphIcon(const Pictures& pictures) {
+  QList<IconPicture> glyphs{{pictures.eraseGlyphEnabled.size(), [image = pictures.eraseGlyphEnabled] { return image; }},
+                            {pictures.eraseGlyphDisabled.size(), [image = pictures.eraseGlyphDisabled] { return image; },
+                             QIcon::Disabled}};
+  for (const double scale : kDenseScales) {
+    // Both cells come from one decoding, made when a button of that
+    // density first draws either.
+    const auto strip = MadeOnce([scale] {
+      try {
+        return KeyToAlpha(LoadPicture(QStringLiteral("EraseButton.bmp"), scale));
+      } catch (const std::runtime_error&) {
+        return QImage();
+      }
+    });
+    const int cell = ScaledLength(pictures.eraseGlyphEnabled.width(), scale);
+    for (const bool enabled : {true, false})
+      glyphs.append({QSize(cell, cell),
+                     [strip, cell, enabled] {
+                       QImage glyph = strip().copy(enabled ? 0 : cell, 0, cell, cell);
+                       glyph.setDevicePixelRatio(1.0);
+                       return glyph;
+                     },
+                     enabled ? QIcon::Normal : QIcon::Disabled, true});
+  }
+  return IconFromPictures(std::move(glyphs));
 }
 
 const QIcon& GameWindowIcon() {

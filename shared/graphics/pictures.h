@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <array>
 #include <functional>
@@ -75,8 +76,13 @@ inline QImage ScreenPicture(QImage picture, double ratio) {
 // of QT_SCREEN_SCALE_FACTORS); 1 when it tells nothing.
 double RatioFromEnvironment();
 
-// The device pixel ratio pictures are composed for in this program: the
-// largest of the screens'. Needs the application object.
+// The ratio pictures are composed for on a screen of device pixel ratio
+// `screenRatio`: 1 where the 1x set serves (ratios up to 1), else the ratio.
+double PictureRatioFor(double screenRatio);
+
+// The ratio the programs' windows are first composed for: the primary
+// screen's, where they open (each window then follows its own screen, see
+// FollowScreenRatio). Needs the application object.
 double ScreenPictureRatio();
 
 // Starts reading the pictures and decoding the background on a second thread,
@@ -93,9 +99,18 @@ void PreparePicturesAhead(PictureSet set, std::function<void()> alsoAhead = {},
 QImage TakeBackgroundPreparedAhead();
 
 // The window icons in every theme size, each made on first use: a program
-// decodes only its own, and none before it asks.
+// decodes only its own, and none before it asks. On a denser screen each size
+// is drawn from the theme picture of that size times the ratio.
 const QIcon& GameWindowIcon();
 const QIcon& EditorWindowIcon();
+// The sides of the theme pictures drawn only for denser screens: every theme
+// size times every scale of kDenseScales that the theme has no picture of.
+QList<int> DenseIconSides();
+
+// The erase button's glyph, enabled and disabled, from the 1x cells of
+// `pictures` (a game set) and, on a denser screen, from the drawn set at or
+// above its ratio, decoded when a button there first draws it.
+QIcon EraseGlyphIcon(const Pictures& pictures);
 
 // The board background: the embedded Original.jpg, decoded to 450 x 450 in
 // `format` (RGB888 or RGB32). Throws std::runtime_error (German words) when

@@ -14,6 +14,12 @@ ImageView::ImageView(QWidget* parent, QImage image) : QWidget(parent), image_(st
   resize(ratio == 1.0 ? image_.size() : (QSizeF(image_.size()) / ratio).toSize());
 }
 
+void ImageView::setImage(QImage image) {
+  image_ = std::move(image);
+  setAttribute(Qt::WA_OpaquePaintEvent, !image_.hasAlphaChannel());
+  update();
+}
+
 void ImageView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect area = event->rect();

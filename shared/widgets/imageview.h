@@ -16,6 +16,9 @@ class ImageView : public QWidget {
 
   QImage& image() { return image_; }
   const QImage& image() const { return image_; }
+  // Replaces the picture with one for another screen ratio (the same 1x
+  // size) and repaints it whole.
+  void setImage(QImage image);
 
   // Presses reach this callback in the picture's own coordinates.
   using PressHandler = std::function<void(Qt::MouseButton, int x, int y)>;

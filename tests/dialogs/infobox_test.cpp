@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "enter_presses.h"
+#include "shared/dialogs/okglyph.h"
+#include "shared/graphics/pictures.h"
 
 #include <functional>
 
@@ -160,6 +162,32 @@ TEST(InfoBoxTest, DeployedContactIsFilled) {
   EXPECT_FALSE(contact.rightsHolder.isEmpty());
   EXPECT_FALSE(contact.email.isEmpty());
   EXPECT_TRUE(QUrl(contact.homepageUrl).isValid());
+}
+
+// The OK button's tick on each screen: a picture of the screen's pixels, the
+// stroke drawn at that many pixels rather than the 18-pixel tick enlarged.
+TEST(OkGlyphTest, DrawnForEachRatio) {
+  const QIcon icon = OkGlyph();
+  const auto drawn = [&icon](double ratio) {
+    QImage image = icon.pixmap(QSize(18, 18), ratio).toImage().convertToFormat(QImage::Format_ARGB32);
+    image.setDevicePixelRatio(1.0);
+    return image;
+  };
+  const QImage single = drawn(1.0);
+  ASSERT_EQ(single.size(), QSize(18, 18));
+  for (const double ratio : {1.25, 1.5, 2.0, 3.0, 1.75}) {
+    const QImage dense = drawn(ratio);
+    const int side = ScaledLength(18, ratio);
+    ASSERT_EQ(dense.size(), QSize(side, side)) << ratio;
+    EXPECT_EQ(qAlpha(dense.pixel(0, 0)), 0) << ratio;
+    // The stroke's middle is solid green at every ratio.
+    const QRgb middle = dense.pixel(static_cast<int>(7.0 * side / 18), static_cast<int>(14.0 * side / 18));
+    EXPECT_EQ(middle, qRgba(0, 128, 0, 255)) << ratio;
+    if (ratio == 2.0) {
+      EXPECT_NE(dense, single.scaled(36, 36, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                           .convertToFormat(QImage::Format_ARGB32));
+    }
+  }
 }
 
 }  // namespace

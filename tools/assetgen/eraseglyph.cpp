@@ -1,5 +1,6 @@
 #include "eraseglyph.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace assetgen {
@@ -53,22 +54,29 @@ bool IsDark(std::uint8_t c) { return c == kBlack || c == kDarkRed || c == kOlive
 
 }  // namespace
 
-std::vector<std::uint8_t> DrawEraseGlyph() {
-  std::vector<std::uint8_t> pixels(kGlyphWidth * kGlyphHeight, kPurple);
-  auto at = [&](int x, int y) -> std::uint8_t& { return pixels[static_cast<std::size_t>(y * kGlyphWidth + x)]; };
-  for (int y = 0; y < kCell; ++y)
-    for (int x = 0; x < kCell; ++x) at(x, y) = IsCrumb(x, y) ? std::uint8_t{kBlack} : PencilAt(x + 0.5, y + 0.5);
-  // The key is read from the bottom-left pixel.
-  at(0, kCell - 1) = kPurple;
+int EraseGlyphCell(double scale) { return static_cast<int>(std::lround(kCell * scale)); }
 
-  // Disabled look: the dark parts in grey over a white copy shifted down and right.
-  for (int y = 0; y < kCell; ++y)
-    for (int x = 0; x < kCell; ++x)
-      if (IsDark(at(x, y)) && x + 1 < kCell && y + 1 < kCell && !(x + 1 == 0 && y + 1 == kCell - 1))
-        at(kCell + x + 1, y + 1) = kWhite;
-  for (int y = 0; y < kCell; ++y)
-    for (int x = 0; x < kCell; ++x)
-      if (IsDark(at(x, y))) at(kCell + x, y) = kGrey;
+std::vector<std::uint8_t> DrawEraseGlyph(double scale) {
+  const int cell = EraseGlyphCell(scale), width = 2 * cell;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * cell), kPurple);
+  auto at = [&](int x, int y) -> std::uint8_t& { return pixels[static_cast<std::size_t>(y * width + x)]; };
+  // Each crumb is one pixel of the 1x glyph, a block of pixels at a denser scale.
+  for (int y = 0; y < cell; ++y)
+    for (int x = 0; x < cell; ++x)
+      at(x, y) = IsCrumb(static_cast<int>(x / scale), static_cast<int>(y / scale)) ? std::uint8_t{kBlack}
+                                                                                   : PencilAt((x + 0.5) / scale, (y + 0.5) / scale);
+  // The key is read from the bottom-left pixel.
+  at(0, cell - 1) = kPurple;
+
+  // Disabled look: the dark parts in grey over a white copy shifted down and
+  // right by one pixel of the 1x glyph.
+  const int shift = std::max(1, static_cast<int>(std::lround(scale)));
+  for (int y = 0; y + shift < cell; ++y)
+    for (int x = 0; x + shift < cell; ++x)
+      if (IsDark(at(x, y))) at(cell + x + shift, y + shift) = kWhite;
+  for (int y = 0; y < cell; ++y)
+    for (int x = 0; x < cell; ++x)
+      if (IsDark(at(x, y))) at(cell + x, y) = kGrey;
   return pixels;
 }
 

@@ -1,7 +1,9 @@
 // Draws every picture of the game and the editor into the assets directory.
 #include <QDir>
 #include <QGuiApplication>
+#include <cmath>
 #include <cstdio>
+#include <set>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -19,15 +21,31 @@ using namespace assetgen;
 
 namespace {
 
+constexpr int kThemeSides[] = {16, 22, 24, 32, 48, 64, 128, 256};
+constexpr double kDenseScales[] = {1.25, 1.5, 2.0, 3.0};
+
+void WriteThemeIcon(const QDir& out, int side) {
+  for (const bool editor : {false, true}) {
+    const QString name = QStringLiteral("icons/%1-%2.png").arg(editor ? "prismatika-editor" : "prismatika").arg(side);
+    if (!DrawThemeIcon(side, editor).save(out.filePath(name), "PNG"))
+      throw std::runtime_error("cannot write " + name.toStdString());
+  }
+}
+
 // The icon theme's sizes; the programs also take the large ones as window icons.
 void WriteThemeIcons(const QDir& out) {
   out.mkpath(QStringLiteral("icons"));
-  for (const int side : {16, 22, 24, 32, 48, 64, 128, 256})
-    for (const bool editor : {false, true}) {
-      const QString name = QStringLiteral("icons/%1-%2.png").arg(editor ? "prismatika-editor" : "prismatika").arg(side);
-      if (!DrawThemeIcon(side, editor).save(out.filePath(name), "PNG"))
-        throw std::runtime_error("cannot write " + name.toStdString());
-    }
+  for (const int side : kThemeSides) WriteThemeIcon(out, side);
+}
+
+// The window icons for denser screens: each theme size times each scale,
+// rounded up, where the theme has no picture of that many pixels already.
+void WriteDenseIcons(const QDir& out) {
+  std::set<int> sides;
+  for (const int side : kThemeSides)
+    for (const double scale : kDenseScales) sides.insert(static_cast<int>(std::ceil(side * scale - 1e-6)));
+  for (const int side : kThemeSides) sides.erase(side);
+  for (const int side : sides) WriteThemeIcon(out, side);
 }
 
 void WriteAll(const QDir& out) {
@@ -86,6 +104,13 @@ void WriteScaledSet(const QDir& out, double scale, const QString& folder) {
   WritePng(path(QStringLiteral("en/TestImage.png")),
            DrawModeLabel("TEST MODE", ModeLabelWidth("TEST MODE", "TESTMODUS", 124), scale));
   WriteFile(path(QStringLiteral("Original.jpg")), EncodeJpeg(DrawBackground(scale)));
+  // The erase glyph on its purple key, in the standard colours as at 1x.
+  const int cell = EraseGlyphCell(scale);
+  const std::vector<std::uint8_t> glyph = DrawEraseGlyph(scale);
+  QImage erase(2 * cell, cell, QImage::Format_RGB32);
+  for (int y = 0; y < cell; ++y)
+    for (int x = 0; x < 2 * cell; ++x) erase.setPixel(x, y, kStandardPalette[glyph[static_cast<std::size_t>(y * 2 * cell + x)]]);
+  WritePng(path(QStringLiteral("EraseButton.png")), erase);
 }
 
 }  // namespace
@@ -107,6 +132,7 @@ int main(int argc, char** argv) {
     WriteAll(out);
     for (const auto& [scale, folder] : {std::pair{1.25, "x1.25"}, {1.5, "x1.5"}, {2.0, "x2"}, {3.0, "x3"}})
       WriteScaledSet(out, scale, QString::fromLatin1(folder));
+    WriteDenseIcons(out);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "assetgen: %s\n", error.what());
     return 1;

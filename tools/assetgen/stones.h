@@ -21,7 +21,7 @@ QImage DrawKlein(double scale = 1.0);            // 240 x 20, the twelve stones 
 IconPicture DrawIcon(bool withEditorLetter);
 
 // The same icon for the desktop's icon theme, drawn afresh at `side` pixels
-// (16 to 256) rather than scaled: the stone of kind 1 with soft, see-through
+// (16 to 768) rather than scaled: the stone of kind 1 with soft, see-through
 // edges, and for the editor its letter in the same place.
 QImage DrawThemeIcon(int side, bool withEditorLetter);
 
