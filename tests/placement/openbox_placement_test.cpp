@@ -123,7 +123,9 @@ class OpenboxPlacementTest : public testing::Test {
  private:
   static void Show(QWidget& window) {
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // A loaded machine may keep the window manager from mapping the window
+    // for many seconds; the default 5 s have been seen to run out.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
     // Until the main window is framed and settled, its corner is not yet
     // where it stays.
     QTRY_VERIFY_WITH_TIMEOUT(window.frameGeometry() != window.geometry(), 5000);
