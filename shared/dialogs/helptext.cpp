@@ -59,7 +59,9 @@ class HelpItemAccessible : public QAccessibleInterface {
   }
   QAccessible::State state() const override {
     QAccessible::State state;
-    state.focusable = true;
+    // Orca calls a focusable paragraph that cannot be edited "read only"
+    // after every line; the reader's focus reaches it all the same.
+    state.focusable = role() != QAccessible::Paragraph;
     state.focused = help_ && help_->hasFocus() && help_->Current() == index_;
     return state;
   }
