@@ -65,13 +65,29 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/dat
 export SPEECHD_ADDRESS="unix_socket:$work/runtime/speechd.sock"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0 GTK_A11Y=atspi
 export LANGUAGE="$language" LANG=C.UTF-8 LC_ALL=C.UTF-8
+# Everything started inside the session is stopped by its own id when the
+# check ends, whatever its outcome: speech-dispatcher's voice modules are its
+# children and would outlive it, so they go first.
 dbus-run-session -- bash -c '
   work=$1
+  started=()
+  stop() {
+    local pid child
+    for pid in "${started[@]}"; do
+      for child in $(ps -o pid= --ppid "$pid" 2>/dev/null); do kill "$child" 2>/dev/null; done
+      kill "$pid" 2>/dev/null
+    done
+    for pid in "${started[@]}"; do wait "$pid" 2>/dev/null; done
+  }
+  trap stop EXIT
   /usr/libexec/at-spi-bus-launcher --launch-immediately &
+  started+=($!)
   sleep 1
   speech-dispatcher -s -t 0 -C "$work/config/speech-dispatcher" -S "$work/runtime/speechd.sock" \
     -m /usr/lib/speech-dispatcher-modules > "$work/speechd.out" 2>&1 &
+  started+=($!)
   for _ in $(seq 50); do [[ -S "$work/runtime/speechd.sock" ]] && break; sleep 0.2; done
   orca --replace > "$work/orca.out" 2>&1 &
+  started=($! "${started[@]}")
   /usr/bin/python3 "$2/orca_check.py" "$work" "$3" "$4" "$5"
 ' check "$work" "$here" "$prism" "$pedit" "$language"
