@@ -181,16 +181,12 @@ def main():
     press(speech, "Right", "Right", cell(4, 6))
     told.extend(press(speech, "Z (the goal)", "z", t["goal"]))
     told.extend(press(speech, "A (cells unlike the goal)", "a", t["differ"]))
-    # Orca's own command, in its desktop layout: Orca says the time, and the
-    # game's T (a hint for 50 points) stays still.
-    # Orca takes the Insert press for itself, so the game never sees the
-    # modifier held, and when Orca lets the T pass the game asks for a hint.
-    # Printed, not failed, until the game can tell the modifier is down.
-    said = press(speech, "Insert+T (Orca: the time)", "Insert+t", None)
-    if any(re.search(t["hint"], line) for line in said):
-        print("NOTE: Insert+T reached the game, which gave a hint: %r" % said)
-    elif not any(re.search(t["time"], line) for line in said):
-        print("NOTE: Insert+T: Orca did not say the time: %r" % said)
+    # Orca's own command: Orca says the time, and the game's T (a hint for
+    # 50 points) stays still.
+    modifier = "Caps_Lock" if os.environ.get("ORCA_CHECK_LAYOUT") == "laptop" else "Insert"
+    said = press(speech, "%s+T (Orca: the time)" % modifier, modifier + "+t", t["time"])
+    if any(re.search(t["hint"], line) for line in said) and not RECORD:
+        failures.append("%s+T reached the game: %r" % (modifier, said))
     press(speech, "Space (a move)", "space", cell(4, 6))
     press(speech, "Down", "Down", cell(5, 6))
     press(speech, "Down", "Down", cell(6, 6))

@@ -6,7 +6,8 @@
 # that file.
 # Usage: orca_check.sh PRISM_BINARY PEDIT_BINARY LEVEL_FILE [LANGUAGE]
 # Exits 77 (skipped) where the display, Orca or speech-dispatcher are missing.
-# With ORCA_CHECK_KEEP=folder the spoken lines and the logs stay there.
+# With ORCA_CHECK_KEEP=folder the spoken lines and the logs stay there;
+# ORCA_CHECK_LAYOUT=laptop runs Orca with Caps Lock as its modifier.
 set -uo pipefail
 
 prism=$(realpath "${1:?the Prism binary}")
@@ -52,6 +53,17 @@ DefaultModule textlog
 DefaultLanguage "$language"
 CONF
 touch "$work/spoken.txt"
+# Orca's laptop layout, where Caps Lock is its modifier instead of Insert.
+layout=${ORCA_CHECK_LAYOUT:-desktop}
+if [[ $layout == laptop ]]; then
+  mkdir -p "$work/data/orca"
+  cat > "$work/data/orca/user-settings.conf" <<CONF
+{"general": {"keyboardLayout": 2, "orcaModifierKeys": ["Caps_Lock", "Shift_Lock"]},
+ "profiles": {"default": {"profile": ["Default", "default"]}},
+ "pronunciations": {}, "keybindings": {}}
+CONF
+fi
+export ORCA_CHECK_LAYOUT=$layout
 # libao's silent driver: the voice never sounds, and no sound device is needed.
 echo "default_driver=null" > "$work/home/.libao"
 
