@@ -566,17 +566,6 @@ puts the shipped levels and the help there.
         <source>Der eingefügte Text ist kein Level:</source>
         <translation>The pasted text is not a level:</translation>
     </message>
-</context>
-<context>
-    <name>prism::BoardView</name>
-    <message>
-        <source>Zeile %1, Spalte %2</source>
-        <translation>Row %1, column %2</translation>
-    </message>
-    <message>
-        <source>Spielfeld</source>
-        <translation>Board</translation>
-    </message>
     <message>
         <source>leer</source>
         <translation>empty</translation>
@@ -634,6 +623,10 @@ puts the shipped levels and the help there.
         <translation>immovable stone</translation>
     </message>
     <message>
+        <source>Zeile %1, Spalte %2</source>
+        <translation>Row %1, column %2</translation>
+    </message>
+    <message>
         <source>, mit Ring</source>
         <translation>, with a ring</translation>
     </message>
@@ -676,6 +669,53 @@ puts the shipped levels and the help there.
     <message>
         <source>%1 Felder anders als im Ziel: %2</source>
         <translation>%1 cells differ from the goal: %2</translation>
+    </message>
+    <message>
+        <source>nach oben</source>
+        <translation>up</translation>
+    </message>
+    <message>
+        <source>nach unten</source>
+        <translation>down</translation>
+    </message>
+    <message>
+        <source>nach links</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>nach rechts</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>nach links oben</source>
+        <translation>up-left</translation>
+    </message>
+    <message>
+        <source>nach rechts unten</source>
+        <translation>down-right</translation>
+    </message>
+    <message>
+        <source>nach rechts oben</source>
+        <translation>up-right</translation>
+    </message>
+    <message>
+        <source>nach links unten</source>
+        <translation>down-left</translation>
+    </message>
+    <message>
+        <source>Zug %1: %2 %3</source>
+        <translation>Move %1: %2 goes %3</translation>
+    </message>
+    <message>
+        <source>Zug %1: Ringe auf %2 und %3</source>
+        <translation>Move %1: rings on %2 and %3</translation>
+    </message>
+</context>
+<context>
+    <name>prism::BoardView</name>
+    <message>
+        <source>Spielfeld</source>
+        <translation>Board</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/boardtext.h"
 #include "editor/ui/checkform.h"
 #include "editor/ui/levelsetform.h"
 #include "shared/dialogs/classicfonts.h"
@@ -267,7 +268,7 @@ void TMainform::ShareLevelKeys(QWidget* toolWindow) const { toolWindow->addActio
 
 void TMainform::NamePalette() {
   for (StoneKind kind = 1; kind <= kKindCount; ++kind) {
-    QString name = QCoreApplication::translate("prism::editor::TMainform", "Farbe %1: %2").arg(kind).arg(BoardView::KindText(kind));
+    QString name = QCoreApplication::translate("prism::editor::TMainform", "Farbe %1: %2").arg(kind).arg(QString::fromStdString(KindText(kind)));
     if (kind == state_.selectedKind) name += QCoreApplication::translate("prism::editor::TMainform", ", gewählt");
     palette_[kind - 1]->setAccessibleName(name);
   }
@@ -360,7 +361,7 @@ void TMainform::ShowRing() {
 void TMainform::ShowZiel() {
   prism::ShowZiel(ziel_->image(), *pictures_, state_.workRecord.goal);
   ziel_->update();
-  ziel_->setAccessibleDescription(BoardView::GoalText(state_.workRecord.goal));
+  ziel_->setAccessibleDescription(QString::fromStdString(GoalText(state_.workRecord.goal)));
 }
 
 void TMainform::PaintGoalCell(CellIndex cell, StoneKind kind) {
@@ -373,7 +374,7 @@ void TMainform::PaintGoalCell(CellIndex cell, StoneKind kind) {
   spielfeld_->UpdateCell(cell);
   ziel_->update(ZielUpdateArea(cell, pictures_->ratio));
   spielfeld_->Describe();
-  ziel_->setAccessibleDescription(BoardView::GoalText(state_.workRecord.goal));
+  ziel_->setAccessibleDescription(QString::fromStdString(GoalText(state_.workRecord.goal)));
 }
 
 void TMainform::ClearGoalCell(CellIndex cell) {
@@ -390,7 +391,7 @@ void TMainform::ClearGoalCell(CellIndex cell) {
   spielfeld_->UpdateCell(cell);
   ziel_->update(ZielUpdateArea(cell, pictures_->ratio));
   spielfeld_->Describe();
-  ziel_->setAccessibleDescription(BoardView::GoalText(state_.workRecord.goal));
+  ziel_->setAccessibleDescription(QString::fromStdString(GoalText(state_.workRecord.goal)));
 }
 
 void TMainform::MoveSelectionRing(int left, int top) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/boardtext.h"
 #include "game/rules/gameflow.h"
 
 namespace prism {
@@ -165,9 +166,12 @@ void GameFlow::WatchStep() {
     if (++goalSteps_ >= kGoalSteps) StopWatching();
     return;
   }
+  const std::size_t move = playback_.MovesDone() + 1;
   const MoveOutcome outcome = playback_.Step(state_.workRecord.start, state_.moveState);
   if (outcome.result == MoveResult::ChoiceOffered) view_.ShowRing();
   for (const CellIndex redraw : outcome.CellsToRedraw()) view_.ShowStone(redraw);
+  const std::string told = WatchStepText(move, outcome, state_.moveState);
+  if (!told.empty()) view_.TellWatchStep(told);
 }
 
 void GameFlow::StopWatching() {

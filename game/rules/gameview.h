@@ -79,6 +79,9 @@ class GameView {
   // every half second.
   virtual void StartWatch() {}
   virtual void StopWatch() {}
+  // A step of the demonstration in words, for a player who does not see
+  // the board.
+  virtual void TellWatchStep(const std::string& /*text*/) {}
 };
 
 }  // namespace prism

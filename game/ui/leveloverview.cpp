@@ -1,9 +1,13 @@
 #include "game/ui/leveloverview.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <vector>
 
 #include "shared/dialogs/classicfonts.h"
 #include "shared/dialogs/desktopwindow.h"
@@ -49,6 +53,126 @@ QString ParWords(const Par& par) {
   return TLevelOverview::tr("Par wird noch berechnet");
 }
 
+// The grid as a screen reader meets it: a list of the levels, one item each.
+// As a table, Orca read the whole row of ten levels on every Up or Down and
+// named column headers the grid does not show. The table view's own focus
+// and selection events number the cells as a table with its (hidden)
+// headers; the grid tells the reader of the current level by its place in
+// the list instead.
+class LevelGrid : public QTableWidget {
+ public:
+  LevelGrid(int rows, int columns, int levels, QWidget* parent)
+      : QTableWidget(rows, columns, parent), levels_(levels) {}
+  int Levels() const { return levels_; }
+
+ protected:
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+    QAbstractItemView::currentChanged(current, previous);
+    if (!QAccessible::isActive() || !current.isValid()) return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(current.row() * kColumns + current.column());
+    QAccessible::updateAccessibility(&event);
+  }
+  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override {
+    // The current level is the selected one; its focus event says it all.
+    QAbstractItemView::selectionChanged(selected, deselected);
+  }
+
+ private:
+  int levels_;
+};
+
+class LevelItemAccessible : public QAccessibleInterface {
+ public:
+  LevelItemAccessible(LevelGrid* grid, int index) : grid_(grid), index_(index) {}
+
+  bool isValid() const override { return !grid_.isNull() && Item() != nullptr; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return grid_ ? grid_->window()->windowHandle() : nullptr; }
+  QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation) const override {
+    return {};
+  }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(grid_.data()); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    const QTableWidgetItem* item = Item();
+    return t == QAccessible::Name && item ? item->data(Qt::AccessibleTextRole).toString() : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    const QTableWidgetItem* item = Item();
+    if (!item) return {};
+    const QRect box = grid_->visualItemRect(item);
+    return {grid_->viewport()->mapToGlobal(box.topLeft()), box.size()};
+  }
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.focusable = true;
+    state.selectable = true;
+    const bool current = grid_ && grid_->currentItem() == Item();
+    state.selected = current;
+    state.focused = current && grid_->hasFocus();
+    return state;
+  }
+
+ private:
+  QTableWidgetItem* Item() const {
+    if (!grid_ || index_ < 0 || index_ >= grid_->Levels()) return nullptr;
+    return grid_->item(index_ / kColumns, index_ % kColumns);
+  }
+
+  QPointer<LevelGrid> grid_;
+  int index_;
+};
+
+class LevelGridAccessible : public QAccessibleWidget {
+ public:
+  explicit LevelGridAccessible(LevelGrid* grid) : QAccessibleWidget(grid, QAccessible::List), grid_(grid) {}
+  ~LevelGridAccessible() override {
+    for (QAccessible::Id id : ids_) {
+      if (id != 0) QAccessible::deleteAccessibleInterface(id);
+    }
+  }
+
+  int childCount() const override { return grid_->Levels(); }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0 || index >= childCount()) return nullptr;
+    if (ids_.size() < static_cast<std::size_t>(childCount())) ids_.resize(static_cast<std::size_t>(childCount()), 0);
+    QAccessible::Id& id = ids_[static_cast<std::size_t>(index)];
+    if (id == 0) id = QAccessible::registerAccessibleInterface(new LevelItemAccessible(grid_, index));
+    return QAccessible::accessibleInterface(id);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (std::size_t index = 0; index < ids_.size(); ++index) {
+      if (ids_[index] != 0 && QAccessible::accessibleInterface(ids_[index]) == child) return static_cast<int>(index);
+    }
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const QModelIndex at = grid_->indexAt(grid_->viewport()->mapFromGlobal(QPoint(x, y)));
+    return at.isValid() ? child(at.row() * kColumns + at.column()) : nullptr;
+  }
+  QAccessibleInterface* focusChild() const override {
+    if (!grid_->hasFocus() || grid_->currentRow() < 0) return nullptr;
+    return child(grid_->currentRow() * kColumns + grid_->currentColumn());
+  }
+
+ private:
+  LevelGrid* grid_;
+  mutable std::vector<QAccessible::Id> ids_;
+};
+
+QAccessibleInterface* LevelGridFactory(const QString&, QObject* object) {
+  if (auto* grid = dynamic_cast<LevelGrid*>(object); grid != nullptr) return new LevelGridAccessible(grid);
+  return nullptr;
+}
+
 }  // namespace
 
 TLevelOverview::TLevelOverview(const LevelTable& levels, const LevelRecords& records, QWidget* parent)
@@ -58,7 +182,19 @@ TLevelOverview::TLevelOverview(const LevelTable& levels, const LevelRecords& rec
   setFont(ClassicFont("MS Sans Serif", 8, FontUnit::Points, false));
 
   const int rows = std::max(1, (levels.count + kColumns - 1) / kColumns);
-  grid_ = new QTableWidget(rows, kColumns, this);
+  static const bool listed = [] {
+    QAccessible::installFactory(LevelGridFactory);
+    return true;
+  }();
+  static_cast<void>(listed);
+  grid_ = new LevelGrid(rows, kColumns, levels.count, this);
+  // The view tells a running screen reader about itself while it is still
+  // being built, before it is a level grid: what answered then, a table,
+  // gives way to the list.
+  if (QAccessibleInterface* early = QAccessible::queryAccessibleInterface(grid_);
+      early != nullptr && early->role() != QAccessible::List) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(early));
+  }
   grid_->setAccessibleName(tr("Level"));
   grid_->horizontalHeader()->hide();
   grid_->verticalHeader()->hide();

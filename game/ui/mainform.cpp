@@ -1,5 +1,6 @@
 #include "game/ui/mainform.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "core/boardtext.h"
 #include "game/ui/gamerecords.h"
 #include "game/ui/highscoreform.h"
 #include "game/ui/hintblink.h"
@@ -127,10 +129,10 @@ void TMainform::Recompose(double ratio) {
 // row, A the cells still differing from it.
 void TMainform::AddReadingKeys() {
   AddWindowKey(this, QKeySequence(Qt::Key_Z), [this] {
-    Announce(spielfeld_, BoardView::GoalText(state_.workRecord.goal));
+    Announce(spielfeld_, QString::fromStdString(GoalText(state_.workRecord.goal)));
   });
   AddWindowKey(this, QKeySequence(Qt::Key_A), [this] {
-    Announce(spielfeld_, BoardView::DifferenceText(state_.workRecord.start, state_.workRecord.goal));
+    Announce(spielfeld_, QString::fromStdString(DifferenceText(state_.workRecord.start, state_.workRecord.goal)));
   });
 }
 
@@ -323,7 +325,7 @@ QString TMainform::ScoreText() const {
 void TMainform::ShowZiel() {
   prism::ShowZiel(ziel_->image(), *pictures_, state_.workRecord.goal);
   ziel_->update();
-  ziel_->setAccessibleDescription(BoardView::GoalText(state_.workRecord.goal));
+  ziel_->setAccessibleDescription(QString::fromStdString(GoalText(state_.workRecord.goal)));
   startUntold_ = true;
 }
 
@@ -400,8 +402,8 @@ void TMainform::Close() { close(); }
 void TMainform::ShowHint(CellIndex stone, CellIndex ring) {
   hintBlink_->Start(stone, ring);
   QString text = solverMessage_->isVisible() ? solverMessage_->text() + QStringLiteral(" ") : QString();
-  text += QCoreApplication::translate("prism::game::TMainform", "Klick auf %1").arg(BoardView::PlaceText(stone));
-  if (ring != 0) text += QCoreApplication::translate("prism::game::TMainform", ", dann Ring auf %1").arg(BoardView::PlaceText(ring));
+  text += QCoreApplication::translate("prism::game::TMainform", "Klick auf %1").arg(QString::fromStdString(PlaceText(stone)));
+  if (ring != 0) text += QCoreApplication::translate("prism::game::TMainform", ", dann Ring auf %1").arg(QString::fromStdString(PlaceText(ring)));
   Announce(spielfeld_, text);
 }
 
@@ -457,7 +459,12 @@ void TMainform::SolverOffersChanged() {
   watchAction_->setEnabled(flow_.WatchAvailable());
 }
 
-void TMainform::StartWatch() { watchTimer_.start(); }
+void TMainform::StartWatch() {
+  // A screen reader needs about two seconds to speak a step; at the sighted
+  // pace each step would cut off the last.
+  watchTimer_.start(QAccessible::isActive() ? 2000 : 500);
+}
+void TMainform::TellWatchStep(const std::string& text) { Announce(spielfeld_, QString::fromStdString(text)); }
 void TMainform::StopWatch() { watchTimer_.stop(); }
 
 }  // namespace game

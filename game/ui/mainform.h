@@ -95,6 +95,7 @@ class TMainform : public QWidget, public GameView {
   void SolverOffersChanged() override;
   void StartWatch() override;
   void StopWatch() override;
+  void TellWatchStep(const std::string& text) override;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -7,12 +7,13 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "shared/dialogs/helptext.h"
 #include "shared/language/language.h"
 
 namespace prism {
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
-  browser_ = new QTextBrowser(this);
+  browser_ = new HelpText(this);
   browser_->setOpenExternalLinks(true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -33,6 +34,7 @@ void HelpViewer::Open(const QString& helpFile, const QString& title) {
   } else {
     browser_->setPlainText(text);
   }
+  browser_->Restart();
   browser_->moveCursor(QTextCursor::Start);
   browser_->ensureCursorVisible();
 }

@@ -3,9 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "shared/dialogs/helptext.h"
 #include "shared/language/language.h"
-
-class QTextBrowser;
 
 namespace prism {
 
@@ -20,13 +19,13 @@ class HelpViewer : public QWidget {
   // read is reported inside the window.
   void Open(const QString& helpFile, const QString& title);
 
-  QTextBrowser* Browser() const { return browser_; }
+  HelpText* Browser() const { return browser_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  QTextBrowser* browser_ = nullptr;
+  HelpText* browser_ = nullptr;
 };
 
 // The help file to show in `language`: the German file's English twin

@@ -12,9 +12,11 @@
 namespace prism {
 namespace {
 
-class AnnouncementAccessible : public QAccessibleInterface {
+// Shared by the line and its holder: no relations, children or actions of
+// their own.
+class PlainAccessible : public QAccessibleInterface {
  public:
-  AnnouncementAccessible(QWidget* context, QString text) : context_(context), text_(std::move(text)) {}
+  explicit PlainAccessible(QWidget* context) : context_(context) {}
 
   bool isValid() const override { return !context_.isNull(); }
   QObject* object() const override { return nullptr; }
@@ -25,17 +27,47 @@ class AnnouncementAccessible : public QAccessibleInterface {
   }
   QAccessibleInterface* focusChild() const override { return nullptr; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(context_.data()); }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? text_ : QString(); }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     return context_ ? QRect(context_->mapToGlobal(QPoint(0, 0)), context_->size()) : QRect();
   }
-  // A line of text: Orca speaks a focused label with its role word after it,
-  // the one role it speaks for an object no widget holds as a child.
+
+ protected:
+  QPointer<QWidget> context_;
+};
+
+// The line stands in a status bar of its own under the focused widget: a
+// reader speaks a label there without the role word ("Beschriftung",
+// "label") that it adds to every other label, and the bar, nameless, is
+// passed over as mere layout. Being its holder's child also gives the line
+// an index, without which Orca takes any object but a label for a dead one.
+class AnnouncementHolder : public PlainAccessible {
+ public:
+  using PlainAccessible::PlainAccessible;
+  void Hold(QAccessibleInterface* line) { line_ = line; }
+
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(context_.data()); }
+  QAccessibleInterface* child(int index) const override { return index == 0 ? line_ : nullptr; }
+  int childCount() const override { return line_ ? 1 : 0; }
+  int indexOfChild(const QAccessibleInterface* child) const override { return child && child == line_ ? 0 : -1; }
+  QString text(QAccessible::Text) const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::StatusBar; }
+  QAccessible::State state() const override { return {}; }
+
+ private:
+  QAccessibleInterface* line_ = nullptr;
+};
+
+class AnnouncementAccessible : public PlainAccessible {
+ public:
+  AnnouncementAccessible(QWidget* context, AnnouncementHolder* holder, QString text)
+      : PlainAccessible(context), holder_(holder), text_(std::move(text)) {}
+
+  QAccessibleInterface* parent() const override { return holder_; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? text_ : QString(); }
   QAccessible::Role role() const override { return QAccessible::StaticText; }
   QAccessible::State state() const override {
     QAccessible::State state;
@@ -46,7 +78,7 @@ class AnnouncementAccessible : public QAccessibleInterface {
   }
 
  private:
-  QPointer<QWidget> context_;
+  AnnouncementHolder* holder_;
   QString text_;
 };
 
@@ -58,19 +90,27 @@ int announcements = 0;
 }  // namespace
 
 void Announce(QWidget* context, const QString& text) {
-  static std::deque<QAccessible::Id> lines;
+  struct Told {
+    QAccessible::Id holder;
+    QAccessible::Id line;
+  };
+  static std::deque<Told> told;
   if (!context || text.isEmpty()) return;
   ++announcements;
   // Under the focused widget, the reader hears no names of the windows and
   // panels around the line, only the line.
   QWidget* focused = QApplication::focusWidget();
-  auto* line = new AnnouncementAccessible(focused && focused->window() == context->window() ? focused : context, text);
-  lines.push_back(QAccessible::registerAccessibleInterface(line));
+  QWidget* under = focused && focused->window() == context->window() ? focused : context;
+  auto* holder = new AnnouncementHolder(under);
+  auto* line = new AnnouncementAccessible(under, holder, text);
+  holder->Hold(line);
+  told.push_back({QAccessible::registerAccessibleInterface(holder), QAccessible::registerAccessibleInterface(line)});
   QAccessibleEvent event(line, QAccessible::Focus);
   QAccessible::updateAccessibility(&event);
-  while (lines.size() > kKeptLines) {
-    QAccessible::deleteAccessibleInterface(lines.front());
-    lines.pop_front();
+  while (told.size() > kKeptLines) {
+    QAccessible::deleteAccessibleInterface(told.front().line);
+    QAccessible::deleteAccessibleInterface(told.front().holder);
+    told.pop_front();
   }
 }
 

@@ -4,9 +4,9 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStringList>
 #include <QPaintEvent>
 
+#include "core/boardtext.h"
 #include "shared/widgets/announce.h"
 #include "shared/widgets/boardaccessible.h"
 #include "shared/graphics/board.h"
@@ -15,10 +15,6 @@ namespace prism {
 namespace {
 
 QRect CellRect(CellIndex cell) { return {CellLeft(cell), CellTop(cell), kCellPixels, kCellPixels}; }
-
-QString Place(CellIndex cell) {
-  return QCoreApplication::translate("prism::BoardView", "Zeile %1, Spalte %2").arg(RowOf(cell) + 1).arg(ColumnOf(cell) + 1);
-}
 
 // A frame of dark, light and dark lines inside the cell's edge: whatever the
 // stone, ring or background beneath, one of the lines stands out from it.
@@ -61,70 +57,8 @@ void BoardView::setTitle(const QString& title) {
   Describe();
 }
 
-QString BoardView::KindText(StoneKind kind) {
-  switch (kind) {
-    case kEmpty: return QCoreApplication::translate("prism::BoardView", "leer");
-    case 1: return QCoreApplication::translate("prism::BoardView", "Stein mit Doppelpfeil nach links und rechts");
-    case 2: return QCoreApplication::translate("prism::BoardView", "Stein mit Doppelpfeil nach oben und unten");
-    case 3: return QCoreApplication::translate("prism::BoardView", "Stein mit Pfeil nach oben");
-    case 4: return QCoreApplication::translate("prism::BoardView", "Stein mit Pfeil nach unten");
-    case 5: return QCoreApplication::translate("prism::BoardView", "Stein mit Pfeil nach links");
-    case 6: return QCoreApplication::translate("prism::BoardView", "Stein mit Pfeil nach rechts");
-    case 7: return QCoreApplication::translate("prism::BoardView", "Stein mit Doppelpfeil nach links oben und rechts unten");
-    case 8: return QCoreApplication::translate("prism::BoardView", "Stein mit Doppelpfeil nach rechts oben und links unten");
-    case 9: return QCoreApplication::translate("prism::BoardView", "Stein mit Pfeil nach links oben");
-    case 10: return QCoreApplication::translate("prism::BoardView", "Stein mit Pfeil nach rechts unten");
-    case 11: return QCoreApplication::translate("prism::BoardView", "Stein mit Pfeil nach rechts oben");
-    case 12: return QCoreApplication::translate("prism::BoardView", "Stein mit Pfeil nach links unten");
-    default: return QCoreApplication::translate("prism::BoardView", "unbeweglicher Stein");
-  }
-}
-
-QString BoardView::CellText(CellIndex cell, const Layout& layout, const MoveState& moves) {
-  QString text = Place(cell) + QStringLiteral(": ") + KindText(layout[cell]);
-  if (moves.ringPlus == 0 && moves.ringMinus == 0) return text;
-  if (cell == moves.ringPlus || cell == moves.ringMinus) text += QCoreApplication::translate("prism::BoardView", ", mit Ring");
-  return text + QCoreApplication::translate("prism::BoardView", ". Wahl offen: %1 oder %2").arg(Place(moves.ringPlus), Place(moves.ringMinus));
-}
-
-QString BoardView::PlaceText(CellIndex cell) { return Place(cell); }
-
-QString BoardView::GoalText(const Layout& goal) {
-  QStringList rows;
-  int stones = 0;
-  for (int row = 0; row < kBoardSide; ++row) {
-    QStringList cells;
-    for (int column = 0; column < kBoardSide; ++column) {
-      const CellIndex cell = CellAt(row, column);
-      if (goal[cell] == kEmpty) continue;
-      ++stones;
-      cells << QCoreApplication::translate("prism::BoardView", "Spalte %1 %2").arg(column + 1).arg(KindText(goal[cell]));
-    }
-    if (!cells.isEmpty()) {
-      rows << QCoreApplication::translate("prism::BoardView", "Zeile %1: %2").arg(row + 1).arg(cells.join(QStringLiteral(", ")));
-    }
-  }
-  if (stones == 0) return QCoreApplication::translate("prism::BoardView", "Ziel: leer");
-  const QString list = rows.join(QStringLiteral(". "));
-  if (stones == 1) return QCoreApplication::translate("prism::BoardView", "Ziel, ein Stein. %1").arg(list);
-  return QCoreApplication::translate("prism::BoardView", "Ziel, %1 Steine. %2").arg(stones).arg(list);
-}
-
-QString BoardView::DifferenceText(const Layout& now, const Layout& goal) {
-  QStringList cells;
-  for (CellIndex cell = 1; cell <= kCellCount; ++cell) {
-    if (now[cell] == goal[cell]) continue;
-    cells << QCoreApplication::translate("prism::BoardView", "%1: %2, im Ziel %3")
-                 .arg(Place(cell), KindText(now[cell]), KindText(goal[cell]));
-  }
-  if (cells.isEmpty()) return QCoreApplication::translate("prism::BoardView", "Alle Felder wie im Ziel");
-  const QString list = cells.join(QStringLiteral("; "));
-  if (cells.size() == 1) return QCoreApplication::translate("prism::BoardView", "Ein Feld anders als im Ziel: %1").arg(list);
-  return QCoreApplication::translate("prism::BoardView", "%1 Felder anders als im Ziel: %2").arg(cells.size()).arg(list);
-}
-
 void BoardView::Describe() {
-  const QString cellText = layout_ ? CellText(cursor_.Cell(), layout_(), moves_) : QString();
+  const QString cellText = CellDescription(cursor_.Cell());
   const QString name = title_ + QStringLiteral(", ") + cellText;
   // Each change is an event to the screen reader; the clock's ticks repaint
   // nothing here, but the rules report unchanged cells often.
@@ -133,7 +67,7 @@ void BoardView::Describe() {
 }
 
 QString BoardView::CellDescription(CellIndex cell) const {
-  return layout_ ? CellText(cell, layout_(), moves_) : QString();
+  return layout_ ? QString::fromStdString(CellText(cell, layout_(), moves_)) : QString();
 }
 
 bool BoardView::InputOpen() const { return isEnabled() && (!inputGate_ || inputGate_()); }

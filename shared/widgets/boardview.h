@@ -48,18 +48,6 @@ class BoardView : public ImageView {
   // The cell as a screen reader speaks it, from the board as it stands.
   QString CellDescription(CellIndex cell) const;
 
-  // "Zeile 5, Spalte 5: Stein mit Pfeil nach oben", with the rings of a
-  // pending choice.
-  static QString CellText(CellIndex cell, const Layout& layout, const MoveState& moves);
-  static QString KindText(StoneKind kind);
-  // "Zeile 4, Spalte 5".
-  static QString PlaceText(CellIndex cell);
-  // The goal row by row, empty rows left out: "Ziel, 2 Steine. Zeile 4:
-  // Spalte 4 Stein mit Pfeil nach oben, Spalte 6 leer …".
-  static QString GoalText(const Layout& goal);
-  // The cells where `now` still differs from `goal`, each with both stones.
-  static QString DifferenceText(const Layout& now, const Layout& goal);
-
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

@@ -16,6 +16,9 @@ import time
 
 RECORD = os.environ.get("ORCA_CHECK_RECORD") == "1"
 failures = []
+# Orca's word for a label's role; an announcement spoken with it sounds as if
+# it were a caption on the window.
+LABEL_ROLE = r"(^|\s)(Beschriftung|label)$"
 
 
 class Speech:
@@ -83,6 +86,18 @@ def press(speech, label, keys, expect=None, timeout=20.0):
     return said
 
 
+def focus_window(title, tries=20):
+    """Gives the window the keyboard as a window manager would; a window just
+    created may not be viewable at the first try."""
+    for _ in range(tries):
+        try:
+            xdotool("search", "--sync", "--name", title, "windowfocus", "--sync")
+            return True
+        except subprocess.CalledProcessError:
+            time.sleep(0.5)
+    return False
+
+
 def start(speech, program, cwd, title, expect, timeout=60.0):
     process = subprocess.Popen([program], cwd=cwd)
     xdotool("search", "--sync", "--name", title, "windowfocus", "--sync")
@@ -105,7 +120,15 @@ TEXTS = {
         "differ": r"\d+ Felder anders als im Ziel: Zeile 4, Spalte 6: ",
         "result": r"Gelöst\.\s+Level 1, Punkte \d+, Bonus \d+, Gesamt \d+",
         "next": r"Level 2, Versuch 1, Punkte 1200, Gesamt \d+",
-        "overview": r"Level 11: ",
+        "header": r"[Ss]paltenüberschrift|[Ss]paltenkopf|column header",
+        "time": r"\d{1,2}:\d{2}",
+        "hint": r"Tipp|Klick auf",
+        "help": r"^Prismatika - Hilfe$",
+        "help heading": r"Prismatika.*Überschrift",
+        "help contents": r"Inhalt: Spielziel",
+        "help heading 2": r"Spielziel.*Überschrift",
+        "help line": r"Prismatika ist ein Legespiel",
+        "help link": r"Spielziel.*Verknüpfung|Spielziel.*Link",
         "palette": r"Farbe \d+: Stein",
         "choice": r"Farbe 3: Stein mit Pfeil nach oben, gewählt",
     },
@@ -119,7 +142,15 @@ TEXTS = {
         "differ": r"\d+ cells differ from the goal: Row 4, column 6: ",
         "result": r"Solved\.\s+Level 1, points \d+, bonus \d+, total \d+",
         "next": r"Level 2, attempt 1, points 1200, total \d+",
-        "overview": r"Level 11: ",
+        "header": r"[Ss]paltenüberschrift|[Ss]paltenkopf|column header",
+        "time": r"\d{1,2}:\d{2}",
+        "hint": r"[Hh]int|[Cc]lick on",
+        "help": r"^Prismatika - Help$",
+        "help heading": r"Prismatika.*heading",
+        "help contents": r"Contents: ",
+        "help heading 2": r"Aim of the game.*heading",
+        "help line": r"\w",
+        "help link": r"Aim of the game.*link",
         "palette": r"Colour \d+: Stone",
         "choice": r"Colour 3: Stone with an arrow up, chosen",
     },
@@ -137,33 +168,68 @@ def main():
     play = os.path.join(work, "play")
     cell = lambda row, column: t["cell"] % (row, column)
 
+    told = []
     print("Prism (%s):" % language)
     game = start(speech, prism, play, "^Prismatika$", t["start"])
     press(speech, "Shift+Tab (to the board)", "shift+Tab", t["board"])
     press(speech, "Up (shows the cursor)", "Up", cell(5, 5))
     press(speech, "Up", "Up", cell(4, 5))
     press(speech, "Left", "Left", cell(4, 4))
-    press(speech, "Space (a move)", "space", t["points"])
+    said = press(speech, "Space (a move)", "space", t["points"])
+    told.extend(said)
     press(speech, "Right", "Right", cell(4, 5))
     press(speech, "Right", "Right", cell(4, 6))
-    press(speech, "Z (the goal)", "z", t["goal"])
-    press(speech, "A (cells unlike the goal)", "a", t["differ"])
+    told.extend(press(speech, "Z (the goal)", "z", t["goal"]))
+    told.extend(press(speech, "A (cells unlike the goal)", "a", t["differ"]))
+    # Orca's own command: Orca says the time, and the game's T (a hint for
+    # 50 points) stays still.
+    modifier = "Caps_Lock" if os.environ.get("ORCA_CHECK_LAYOUT") == "laptop" else "Insert"
+    said = press(speech, "%s+T (Orca: the time)" % modifier, modifier + "+t", t["time"])
+    if any(re.search(t["hint"], line) for line in said) and not RECORD:
+        failures.append("%s+T reached the game: %r" % (modifier, said))
     press(speech, "Space (a move)", "space", cell(4, 6))
     press(speech, "Down", "Down", cell(5, 6))
     press(speech, "Down", "Down", cell(6, 6))
     press(speech, "Left", "Left", cell(6, 5))
-    press(speech, "Space (solves level 1)", "space", t["result"], timeout=40)
-    press(speech, "Enter (closes the result)", "Return", t["next"], timeout=40)
+    told.extend(press(speech, "Space (solves level 1)", "space", t["result"], timeout=40))
+    told.extend(press(speech, "Enter (closes the result)", "Return", t["next"], timeout=40))
+    # What the game announces is said without a role word after it.
+    for line in told:
+        if re.search(LABEL_ROLE, line) and not RECORD:
+            failures.append("an announcement ended in the label's role word: %r" % line)
     # Without a window manager nobody gives the main window back the
     # keyboard when the dialog closes; a window manager would.
     xdotool("search", "--sync", "--name", "^Prismatika$", "windowfocus", "--sync")
     press(speech, "U (level overview)", "u", r"Levelübersicht|Level [Oo]verview")
-    said = press(speech, "Down", "Down", t["overview"])
-    # Orca reads a table's whole row when the row changes (its setting
-    # "read full row"); the grid is still a table.
-    levels = len([line for line in said if re.match(r"^Level \d+", line)])
-    if levels != 1:
-        print("NOTE: Down in the overview read %d levels" % levels)
+    # The overview opens at level 2, the level under way.
+    for label, key, level in (("Down", "Down", 12), ("Down", "Down", 22), ("Right", "Right", 23), ("Up", "Up", 13)):
+        said = press(speech, label, key, r"Level %d: " % level)
+        # One level per arrow: Orca reads a table's whole row (its setting
+        # "read full row") and names column headers, a list's item alone.
+        levels = [line for line in said if re.search(r"(^| )Level \d+: ", line)]
+        if len(levels) != 1 and not RECORD:
+            failures.append("%s in the overview: expected one level, Orca said %r" % (label, said))
+        if any(re.search(t["header"], line) for line in said) and not RECORD:
+            failures.append("%s in the overview: a column header was named: %r" % (label, said))
+    press(speech, "Escape", "Escape", None)
+    xdotool("search", "--sync", "--name", "^Prismatika$", "windowfocus", "--sync")
+    # F1, and the help window given the keyboard as a window manager would.
+    speech.settle(quiet=0.5, timeout=5)
+    xdotool("key", "--clearmodifiers", "F1")
+    if not focus_window(t["help"]):
+        failures.append("F1: no help window could be given the keyboard")
+    found = RECORD or speech.wait(t["help heading"], 20)
+    said = speech.settle(quiet=1.2, timeout=20)
+    print("  %-28s -> %s" % ("F1 (help)", " | ".join(said) if said else "(silent)"), flush=True)
+    if not found:
+        failures.append("F1: expected /%s/, Orca said %r" % (t["help heading"], said))
+    press(speech, "Down", "Down", t["help contents"])
+    press(speech, "Down", "Down", t["help heading 2"])
+    press(speech, "Down", "Down", t["help line"])
+    said += press(speech, "Tab (a link)", "Tab", t["help link"])
+    said += press(speech, "Enter (follows it)", "Return", t["help heading 2"])
+    if any(re.search("[\ufdd0\ufdd1]", line) for line in said) and not RECORD:
+        failures.append("the help spoke a marker character: %r" % said)
     press(speech, "Escape", "Escape", None)
     game.terminate()
     game.wait(10)

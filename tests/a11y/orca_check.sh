@@ -6,7 +6,8 @@
 # that file.
 # Usage: orca_check.sh PRISM_BINARY PEDIT_BINARY LEVEL_FILE [LANGUAGE]
 # Exits 77 (skipped) where the display, Orca or speech-dispatcher are missing.
-# With ORCA_CHECK_KEEP=folder the spoken lines and the logs stay there.
+# With ORCA_CHECK_KEEP=folder the spoken lines and the logs stay there;
+# ORCA_CHECK_LAYOUT=laptop runs Orca with Caps Lock as its modifier.
 set -uo pipefail
 
 prism=$(realpath "${1:?the Prism binary}")
@@ -52,6 +53,17 @@ DefaultModule textlog
 DefaultLanguage "$language"
 CONF
 touch "$work/spoken.txt"
+# Orca's laptop layout, where Caps Lock is its modifier instead of Insert.
+layout=${ORCA_CHECK_LAYOUT:-desktop}
+if [[ $layout == laptop ]]; then
+  mkdir -p "$work/data/orca"
+  cat > "$work/data/orca/user-settings.conf" <<CONF
+{"general": {"keyboardLayout": 2, "orcaModifierKeys": ["Caps_Lock", "Shift_Lock"]},
+ "profiles": {"default": {"profile": ["Default", "default"]}},
+ "pronunciations": {}, "keybindings": {}}
+CONF
+fi
+export ORCA_CHECK_LAYOUT=$layout
 # libao's silent driver: the voice never sounds, and no sound device is needed.
 echo "default_driver=null" > "$work/home/.libao"
 
@@ -65,13 +77,29 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/dat
 export SPEECHD_ADDRESS="unix_socket:$work/runtime/speechd.sock"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0 GTK_A11Y=atspi
 export LANGUAGE="$language" LANG=C.UTF-8 LC_ALL=C.UTF-8
+# Everything started inside the session is stopped by its own id when the
+# check ends, whatever its outcome: speech-dispatcher's voice modules are its
+# children and would outlive it, so they go first.
 dbus-run-session -- bash -c '
   work=$1
+  started=()
+  stop() {
+    local pid child
+    for pid in "${started[@]}"; do
+      for child in $(ps -o pid= --ppid "$pid" 2>/dev/null); do kill "$child" 2>/dev/null; done
+      kill "$pid" 2>/dev/null
+    done
+    for pid in "${started[@]}"; do wait "$pid" 2>/dev/null; done
+  }
+  trap stop EXIT
   /usr/libexec/at-spi-bus-launcher --launch-immediately &
+  started+=($!)
   sleep 1
   speech-dispatcher -s -t 0 -C "$work/config/speech-dispatcher" -S "$work/runtime/speechd.sock" \
     -m /usr/lib/speech-dispatcher-modules > "$work/speechd.out" 2>&1 &
+  started+=($!)
   for _ in $(seq 50); do [[ -S "$work/runtime/speechd.sock" ]] && break; sleep 0.2; done
   orca --replace > "$work/orca.out" 2>&1 &
+  started=($! "${started[@]}")
   /usr/bin/python3 "$2/orca_check.py" "$work" "$3" "$4" "$5"
 ' check "$work" "$here" "$prism" "$pedit" "$language"

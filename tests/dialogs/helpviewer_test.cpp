@@ -1,5 +1,6 @@
 #include "shared/dialogs/helpviewer.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "scoped_language.h"
@@ -96,6 +98,68 @@ TEST(ShippedHelpTest, EditorHelpCoversTheThreeSteps) {
                            "Level speichern", "Neuer Level", "Level laden", "99"}) {
     EXPECT_TRUE(shown.contains(QString::fromUtf8(term))) << term;
   }
+}
+
+TEST_F(HelpViewerTest, ArrowsReadLineByLineTabReachesLinksAndNoMarkerIsSpoken) {
+  Write(QStringLiteral("prism.hlp"),
+        "<html><body><h1>Prismatika</h1><p>Siehe <a href=\"#keys\">die <b>Tasten</b></a>.</p>"
+        "<h2><a name=\"keys\"></a>Tasten</h2>"
+        "<table><tr><td>T</td><td>Tipp</td></tr><tr><td>L</td><td>L&ouml;sung</td></tr></table>"
+        "<p>Ende</p></body></html>");
+  HelpViewer* viewer = ShowHelp(nullptr, QStringLiteral("prism.hlp"), QStringLiteral("Hilfe"));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+  HelpText* text = viewer->Browser();
+  QAccessibleInterface* help = QAccessible::queryAccessibleInterface(text);
+  ASSERT_NE(help, nullptr);
+  std::vector<std::pair<QString, QAccessible::Role>> children;
+  for (int i = 0; i < help->childCount(); ++i) children.emplace_back(help->child(i)->text(QAccessible::Name), help->child(i)->role());
+  const std::vector<std::pair<QString, QAccessible::Role>> expected = {
+      {"Prismatika", QAccessible::Heading},   {"Siehe die Tasten.", QAccessible::Paragraph},
+      {"Tasten", QAccessible::Heading},       {"T, Tipp", QAccessible::Paragraph},
+      {"L, Lösung", QAccessible::Paragraph}, {"Ende", QAccessible::Paragraph},
+      {"die Tasten", QAccessible::Link}};
+  EXPECT_EQ(children, expected);
+  EXPECT_EQ(help->textInterface(), nullptr) << "the browser's raw text, markers and all, is not offered";
+
+  // Where the reader's focus goes after each key: one line or link.
+  std::vector<std::pair<QString, QAccessible::Role>> heard;
+  const auto hear = [&] {
+    QAccessibleInterface* focused = help->focusChild();
+    heard.emplace_back(focused ? focused->text(QAccessible::Name) : QString(), focused ? focused->role() : QAccessible::NoRole);
+  };
+  text->setFocus(Qt::TabFocusReason);
+  hear();
+  for (const int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Up}) {
+    QTest::keyClick(text, static_cast<Qt::Key>(key));
+    hear();
+  }
+  const std::vector<std::pair<QString, QAccessible::Role>> walk = {
+      {"Prismatika", QAccessible::Heading}, {"Siehe die Tasten.", QAccessible::Paragraph},
+      {"Tasten", QAccessible::Heading},     {"T, Tipp", QAccessible::Paragraph},
+      {"die Tasten", QAccessible::Link},    {"Tasten", QAccessible::Heading},
+      {"Siehe die Tasten.", QAccessible::Paragraph}};
+  EXPECT_EQ(heard, walk);
+}
+
+TEST(ShippedHelpTest, EveryHelpReadsAsHeadingsLinesAndLinksWithoutMarkers) {
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(QStringLiteral(PRISM_DATA_DIR));
+  for (const char* file : {"prism.hlp", "prism_en.hlp", "pedit.hlp", "pedit_en.hlp"}) {
+    SCOPED_TRACE(file);
+    HelpText* text = ShowHelp(nullptr, QString::fromLatin1(file), QStringLiteral("Hilfe"))->Browser();
+    QAccessibleInterface* help = QAccessible::queryAccessibleInterface(text);
+    int headings = 0, links = 0;
+    for (int i = 0; i < help->childCount(); ++i) {
+      const QString name = help->child(i)->text(QAccessible::Name);
+      EXPECT_FALSE(name.isEmpty()) << i;
+      for (const QChar c : name) EXPECT_TRUE(c.isPrint() && c.unicode() < 0xFDD0) << name.toStdString();
+      headings += help->child(i)->role() == QAccessible::Heading;
+      links += help->child(i)->role() == QAccessible::Link;
+    }
+    EXPECT_GT(headings, 5);
+    EXPECT_GT(links, 5);
+  }
+  QDir::setCurrent(previous);
 }
 
 TEST_F(HelpViewerTest, EnglishRunsShowTheEnglishTwinWhereItIsInstalled) {

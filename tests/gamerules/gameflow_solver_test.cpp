@@ -49,6 +49,9 @@ class SolverView : public FakeGameView {
   }
   void StartWatch() override { watchRunning = true; }
   void StopWatch() override { watchRunning = false; }
+  void TellWatchStep(const std::string& text) override { told.push_back(text); }
+
+  std::vector<std::string> told;
 };
 
 class SolverFlowTest : public ::testing::Test {
@@ -263,6 +266,21 @@ TEST_F(SolverFlowTest, WatchingAfterTheLostGamePlaysTheSolutionAndScoresNothing)
   }
   EXPECT_TRUE(reached);
   EXPECT_EQ(steps, 4 + 1 + 4) << "four moves, one ring shown, the goal held for four steps";
+  // Each step that changed the board was told, numbered by the solution's
+  // moves; the shown rings and the ring taken share their move's number.
+  ASSERT_EQ(view.told.size(), 5u);
+  std::size_t rings = view.told.size();
+  for (std::size_t i = 0; i < view.told.size(); ++i) {
+    if (view.told[i].find("Ringe auf ") != std::string::npos) rings = i;
+  }
+  ASSERT_LT(rings, 4u);
+  const std::string number = "Zug " + std::to_string(rings + 1) + ": ";
+  EXPECT_TRUE(view.told[rings] == number + "Ringe auf Zeile 5, Spalte 6 und Zeile 5, Spalte 4" ||
+              view.told[rings] == number + "Ringe auf Zeile 5, Spalte 4 und Zeile 5, Spalte 6")
+      << view.told[rings];
+  EXPECT_EQ(view.told[rings + 1], number + "Zeile 5, Spalte 5 nach links");
+  EXPECT_EQ(view.told.front().rfind("Zug 1: ", 0), 0u) << view.told.front();
+  EXPECT_EQ(view.told.back().rfind("Zug 4: ", 0), 0u) << view.told.back();
   EXPECT_FALSE(view.watchRunning);
   EXPECT_EQ(state.points, points);
   EXPECT_EQ(state.totalScore, total);

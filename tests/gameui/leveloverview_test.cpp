@@ -1,8 +1,10 @@
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <vector>
 
 #include "game/ui/gamerecords.h"
 #include "game/rules/recordsbook.h"
@@ -95,6 +97,40 @@ TEST_F(LevelOverviewTest, GridShowsMovesAgainstParPointsAndMarks) {
     }
     EXPECT_LE(QFontMetrics(overview.ParLine()->font()).horizontalAdvance(overview.ParLine()->text()),
               overview.ParLine()->width());
+  });
+}
+
+// Each arrow takes a screen reader to one level, an item of a list (as a
+// table, Orca read the whole row of ten). The view's own focus events name
+// the item by the same number; the Orca check listens to them.
+TEST_F(LevelOverviewTest, EachArrowTakesAScreenReaderToOneLevelOfAList) {
+  std::vector<LevelRecord> levels;
+  for (int level = 0; level < 12; ++level) levels.push_back(OneMoveLevel(static_cast<StoneKind>(level % 12 + 1)));
+  Start(levels);
+  WithOverview([&](TLevelOverview& overview) {
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(overview.Grid());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->tableInterface(), nullptr);
+    EXPECT_EQ(list->childCount(), 12);  // the two empty cells past level 12 are no items
+    QAccessibleInterface* eleventh = list->child(10);
+    ASSERT_NE(eleventh, nullptr);
+    EXPECT_EQ(eleventh->role(), QAccessible::ListItem);
+    EXPECT_TRUE(eleventh->text(QAccessible::Name).startsWith("Level 11: ungelöst, Par"))
+        << eleventh->text(QAccessible::Name).toStdString();
+    EXPECT_EQ(eleventh->parent(), list);
+    EXPECT_EQ(list->indexOfChild(eleventh), 10);
+    EXPECT_EQ(list->focusChild(), list->child(0));
+
+    QTest::keyClick(overview.Grid(), Qt::Key_Down);
+    EXPECT_EQ(list->focusChild(), eleventh);
+    EXPECT_TRUE(eleventh->state().focused);
+    QTest::keyClick(overview.Grid(), Qt::Key_Right);
+    EXPECT_FALSE(eleventh->state().focused);
+    EXPECT_FALSE(eleventh->state().selected);
+    EXPECT_TRUE(list->child(11)->state().focused);
+    EXPECT_TRUE(list->child(11)->text(QAccessible::Name).startsWith("Level 12: "));
+    EXPECT_EQ(list->focusChild(), list->child(11));
   });
 }
 

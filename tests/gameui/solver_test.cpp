@@ -92,6 +92,27 @@ TEST_F(SolverWindowTest, KeyTAndTheBoardMenuBlinkTheHintOnItsStone) {
   EXPECT_TRUE(Mainform().SolverMessageLabel()->isHidden());
 }
 
+// Orca+T says the time and Orca+U is Orca's own too: while its modifier is
+// held, in either layout, the game's single keys stay still.
+TEST_F(SolverWindowTest, SingleKeysRestWhileAScreenReadersModifierIsHeld) {
+  Start({TwoMoveLevel()});
+  Mainform().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Mainform()));
+  for (const Qt::Key modifier : {Qt::Key_Insert, Qt::Key_CapsLock}) {
+    SCOPED_TRACE(modifier == Qt::Key_Insert ? "Insert, the desktop layout" : "Caps Lock, the laptop layout");
+    QTest::keyPress(&Mainform(), modifier);
+    QTest::keyClick(&Mainform(), Qt::Key_T);
+    QTest::keyClick(Mainform().Spielfeld(), Qt::Key_T);
+    QTest::qWait(300);  // a hint asked for would be on its way by now
+    EXPECT_EQ(state.points, 1200);
+    EXPECT_FALSE(Mainform().HintBlinking());
+    EXPECT_TRUE(Mainform().SolverMessageLabel()->isHidden());
+    QTest::keyRelease(&Mainform(), modifier);
+  }
+  QTest::keyClick(&Mainform(), Qt::Key_T);
+  EXPECT_TRUE(WaitFor([&] { return state.points == 1150; })) << "released, T asks for the hint again";
+}
+
 TEST_F(SolverWindowTest, TheSolutionPlaysAfterTheLostGameAndLeavesTheScores) {
   Start({TwoMoveLevel()});
   QAction* watch = Mainform().WatchAction();
