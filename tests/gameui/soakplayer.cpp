@@ -152,6 +152,7 @@ bool SoakPlayer::Play(int levels, int every, const std::function<void(const Soak
   main.show();
   if (!QTest::qWaitForWindowExposed(&main)) return Fail("the main window never showed");
   main.Records().Begin();
+  const ParQueue& pars = main.Records().Pars();
   const auto figures = [&](int played) {
     SoakFigures now = Measure();
     SoakFigures out = counts_;
@@ -160,12 +161,17 @@ bool SoakPlayer::Play(int levels, int every, const std::function<void(const Soak
     out.openFiles = now.openFiles;
     out.scoreBytes = now.scoreBytes;
     out.recordsBytes = now.recordsBytes;
+    out.parLeft = pars.Remaining();
     return out;
   };
   report(figures(0));
   for (int played = 1; played <= levels; ++played) {
     if (!PlayLevel(played)) return false;
-    if (played % every == 0) report(figures(played));
+    if (played % every != 0) continue;
+    if (idleWaitMs_ > 0 && !WaitFor([&] { return pars.Remaining() == 0; }, idleWaitMs_)) {
+      return Fail("the par searches were still under way after " + std::to_string(idleWaitMs_) + " ms");
+    }
+    report(figures(played));
   }
   return true;
 }
