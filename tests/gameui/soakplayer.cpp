@@ -45,6 +45,9 @@ class ModalAnswerer : public QObject {
     connect(&poll_, &QTimer::timeout, this, [this] { Answer(); });
     poll_.start();
   }
+  // While no window can open, the poll would only keep a core busy.
+  void Pause() { poll_.stop(); }
+  void Resume() { poll_.start(); }
   int answered = 0;
 
  private:
@@ -89,6 +92,22 @@ bool WaitFor(Done done, int milliseconds) {
   while (!done()) {
     if (timer.elapsed() > milliseconds) return false;
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+  }
+  return true;
+}
+
+// As WaitFor, but asleep between events rather than looking again at once:
+// the searches it waits for run at idle priority and get no core while this
+// thread keeps one busy.
+template <typename Done>
+bool WaitAsleepFor(Done done, int milliseconds) {
+  QElapsedTimer timer;
+  timer.start();
+  QTimer wake;  // to see the time run out even when nothing else happens
+  wake.start(100);
+  while (!done()) {
+    if (timer.elapsed() > milliseconds) return false;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   return true;
 }
@@ -168,8 +187,11 @@ bool SoakPlayer::Play(int levels, int every, const std::function<void(const Soak
   for (int played = 1; played <= levels; ++played) {
     if (!PlayLevel(played)) return false;
     if (played % every != 0) continue;
-    if (idleWaitMs_ > 0 && !WaitFor([&] { return pars.Remaining() == 0; }, idleWaitMs_)) {
-      return Fail("the par searches were still under way after " + std::to_string(idleWaitMs_) + " ms");
+    if (idleWaitMs_ > 0) {
+      answerer_->Pause();
+      const bool idle = WaitAsleepFor([&] { return pars.Remaining() == 0; }, idleWaitMs_);
+      answerer_->Resume();
+      if (!idle) return Fail("the par searches were still under way after " + std::to_string(idleWaitMs_) + " ms");
     }
     report(figures(played));
   }
