@@ -520,6 +520,47 @@ struct Exhaustive {
 
 // The layouts met so far, each as the kinds on the occupied cells in order,
 // found by their hash and told apart by their bytes.
+// Storage for the exhaustive search's lists, which grow by doubling to a few
+// MB in a search: large blocks mapped from the operating system and unmapped
+// when freed, for the reason ClearedArray gives. Through the allocator, the
+// blocks of one search after another came from the solver thread's pool
+// once its mapping threshold had risen, and stayed there (malloc_trim does
+// not shrink a thread's pool), some 15 MB for the rest of the run.
+template <typename T>
+class MappedAllocator {
+ public:
+  using value_type = T;
+
+  MappedAllocator() = default;
+  template <typename U>
+  explicit MappedAllocator(const MappedAllocator<U>&) {}
+
+  T* allocate(std::size_t n) {
+    const std::size_t bytes = n * sizeof(T);
+    if (bytes < kMappedFrom) return static_cast<T*>(::operator new(bytes));
+    void* mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    return static_cast<T*>(mapped);
+  }
+  void deallocate(T* block, std::size_t n) {
+    const std::size_t bytes = n * sizeof(T);
+    if (bytes < kMappedFrom) {
+      ::operator delete(block);
+    } else {
+      munmap(block, bytes);
+    }
+  }
+
+  friend bool operator==(const MappedAllocator&, const MappedAllocator&) { return true; }
+
+ private:
+  // The allocator's own threshold before it starts raising it.
+  static constexpr std::size_t kMappedFrom = 128 * 1024;
+};
+
+template <typename T>
+using MappedVector = std::vector<T, MappedAllocator<T>>;
+
 class LayoutSet {
  public:
   explicit LayoutSet(std::size_t width) : width_(width), slots_(1024, 0) {}
@@ -552,9 +593,9 @@ class LayoutSet {
   }
 
   std::size_t width_;
-  std::vector<std::uint32_t> slots_;  // layout index + 1, 0 when free
-  std::vector<std::uint64_t> hashes_;
-  std::vector<StoneKind> bytes_;
+  MappedVector<std::uint32_t> slots_;  // layout index + 1, 0 when free
+  MappedVector<std::uint64_t> hashes_;
+  MappedVector<StoneKind> bytes_;
 };
 
 // The same for one group of cells (Problem::Groups), the rest of the board
@@ -583,7 +624,7 @@ Exhaustive SearchExhaustively(const Problem& problem, const std::vector<CellInde
     std::size_t parent;
     int edge;
   };
-  std::vector<Step> steps{{0, kNoEdge}};
+  MappedVector<Step> steps{{0, kNoEdge}};
   auto hashOf = [&](const StoneKind* layout) {
     std::uint64_t hash = 0;
     for (std::size_t i = 0; i < occupied.size(); ++i) hash ^= keys(occupied[i], layout[i]);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <atomic>
 #include <random>
@@ -88,6 +89,25 @@ TEST(SolverThreads, CalledOffEndsTheSearch) {
   EXPECT_EQ(result.status, SolveStatus::Unknown);
   EXPECT_LT(result.nodes, 1'000'000u);
   EXPECT_GE(result.lowerBound, MinimumMovesBound(level));
+}
+
+// The exhaustive search's lists grow to a few MB in each search; freed, they
+// must go back to the system, not stay in the pool of the thread that
+// searched (which nothing shrinks) for the rest of the run.
+TEST(SolverThreads, ExhaustiveSearchesLeaveNothingInTheirThreadsPool) {
+  const LevelRecord level = ScrambledBoard(5, 20);
+  SolverLimits limits;
+  limits.tableEntries = std::size_t{1} << 16;
+  std::size_t pooledBefore = 0;
+  std::size_t pooledAfter = 0;
+  std::thread([&] {
+    pooledBefore = mallinfo2().arena;
+    for (int search = 0; search < 3; ++search) {
+      EXPECT_EQ(Solve(level, limits).status, SolveStatus::Solved);
+    }
+    pooledAfter = mallinfo2().arena;
+  }).join();
+  EXPECT_LT(pooledAfter, pooledBefore + (std::size_t{1} << 20));
 }
 
 }  // namespace

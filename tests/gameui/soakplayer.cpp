@@ -45,6 +45,9 @@ class ModalAnswerer : public QObject {
     connect(&poll_, &QTimer::timeout, this, [this] { Answer(); });
     poll_.start();
   }
+  // While no window can open, the poll would only keep a core busy.
+  void Pause() { poll_.stop(); }
+  void Resume() { poll_.start(); }
   int answered = 0;
 
  private:
@@ -89,6 +92,22 @@ bool WaitFor(Done done, int milliseconds) {
   while (!done()) {
     if (timer.elapsed() > milliseconds) return false;
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+  }
+  return true;
+}
+
+// As WaitFor, but asleep between events rather than looking again at once:
+// the searches it waits for run at idle priority and get no core while this
+// thread keeps one busy.
+template <typename Done>
+bool WaitAsleepFor(Done done, int milliseconds) {
+  QElapsedTimer timer;
+  timer.start();
+  QTimer wake;  // to see the time run out even when nothing else happens
+  wake.start(100);
+  while (!done()) {
+    if (timer.elapsed() > milliseconds) return false;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   return true;
 }
@@ -152,6 +171,7 @@ bool SoakPlayer::Play(int levels, int every, const std::function<void(const Soak
   main.show();
   if (!QTest::qWaitForWindowExposed(&main)) return Fail("the main window never showed");
   main.Records().Begin();
+  const ParQueue& pars = main.Records().Pars();
   const auto figures = [&](int played) {
     SoakFigures now = Measure();
     SoakFigures out = counts_;
@@ -160,12 +180,20 @@ bool SoakPlayer::Play(int levels, int every, const std::function<void(const Soak
     out.openFiles = now.openFiles;
     out.scoreBytes = now.scoreBytes;
     out.recordsBytes = now.recordsBytes;
+    out.parLeft = pars.Remaining();
     return out;
   };
   report(figures(0));
   for (int played = 1; played <= levels; ++played) {
     if (!PlayLevel(played)) return false;
-    if (played % every == 0) report(figures(played));
+    if (played % every != 0) continue;
+    if (idleWaitMs_ > 0) {
+      answerer_->Pause();
+      const bool idle = WaitAsleepFor([&] { return pars.Remaining() == 0; }, idleWaitMs_);
+      answerer_->Resume();
+      if (!idle) return Fail("the par searches were still under way after " + std::to_string(idleWaitMs_) + " ms");
+    }
+    report(figures(played));
   }
   return true;
 }

@@ -31,6 +31,7 @@ struct SoakFigures {
   int overviews = 0;
   int highScoreLists = 0;
   int namesEntered = 0;
+  int parLeft = 0;  // levels whose par was still being worked out
 };
 
 // Plays the game for a long while through its real windows in the current
@@ -41,8 +42,15 @@ struct SoakFigures {
 // entered whenever a finished game reaches the list. Modal windows are
 // answered as they open.
 //
+// The par searches run in the background as they do for a player, who
+// would see them end in the first minutes; played at this pace, they are
+// still under way when the long play ends, and a figure taken during one
+// counts its table. With WaitForIdleBeforeMeasuring, every figure after the
+// start is taken once they have ended, as a player's would be.
+//
 // Call protocol: made in a folder holding prism.dat, with the solutions of
-// its levels (data/solutions.txt); Play once, then Failure if it returned false.
+// its levels (data/solutions.txt); WaitForIdleBeforeMeasuring if wanted;
+// Play once, then Failure if it returned false.
 class SoakPlayer {
  public:
   explicit SoakPlayer(const std::filesystem::path& solutionsFile);
@@ -53,6 +61,7 @@ class SoakPlayer {
   // Plays `levels` levels; `report` comes at the start and after every
   // `every` levels. False when the game did not behave as expected.
   bool Play(int levels, int every, const std::function<void(const SoakFigures&)>& report);
+  void WaitForIdleBeforeMeasuring(int milliseconds) { idleWaitMs_ = milliseconds; }
   const std::string& Failure() const { return failure_; }
 
   static SoakFigures Measure();
@@ -77,6 +86,7 @@ class SoakPlayer {
   std::unique_ptr<ModalAnswerer> answerer_;
   SoakFigures counts_;
   int games_ = 0;
+  int idleWaitMs_ = 0;
   std::string failure_;
 };
 
