@@ -67,8 +67,9 @@ export ORCA_CHECK_LAYOUT=$layout
 # libao's silent driver: the voice never sounds, and no sound device is needed.
 echo "default_driver=null" > "$work/home/.libao"
 
-# A free display number, told by Xvfb itself.
-Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp > "$work/display" 2>/dev/null &
+# A free display number, told by Xvfb itself; -noreset, as xdotool's short
+# visits would otherwise start the server over when it is the last to leave.
+Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp -noreset > "$work/display" 2>/dev/null &
 for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 [[ -s "$work/display" ]] || skip "no virtual display could be started"
 export DISPLAY=":$(head -n1 "$work/display")"

@@ -30,8 +30,11 @@ BareXServer::BareXServer(QSize screen) {
 
   const std::string fd = std::to_string(ready[1]);
   const std::string geometry = std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + "x24";
-  const char* const argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", geometry.c_str(), "-nolisten", "tcp",
-                              nullptr};
+  // Without -noreset the server starts over whenever its last client leaves:
+  // a probe that connects and leaves while the window manager is still
+  // starting would pull the server from under the manager's connection.
+  const char* const argv[] = {"Xvfb",     "-displayfd", fd.c_str(), "-screen", "0", geometry.c_str(), "-nolisten",
+                              "tcp",      "-noreset",   nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   // Its notes about keyboard maps and fonts would only clutter the test output.

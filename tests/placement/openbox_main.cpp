@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <xcb/xcb.h>
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -16,10 +17,12 @@
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 #include "bare_x_server.h"
 #include "openbox_x.h"
+#include "temp_dir.h"
 #include "shared/dialogs/classicfonts.h"
 
 extern char** environ;
@@ -56,18 +59,26 @@ bool ManagerRuns(const std::string& display) {
 class Openbox {
  public:
   explicit Openbox(const std::string& display) {
+    // openbox writes why it gave up only to the log under its cache folder,
+    // which every openbox of the user shares and each start wipes; a folder
+    // of its own keeps that log for the failure message.
     const std::string variable = "DISPLAY=" + display;
+    const std::string cache = "XDG_CACHE_HOME=" + cache_.path().string();
     std::vector<char*> environment;
     for (char** entry = environ; *entry; ++entry) {
-      if (std::strncmp(*entry, "DISPLAY=", 8) != 0) environment.push_back(*entry);
+      if (std::strncmp(*entry, "DISPLAY=", 8) != 0 && std::strncmp(*entry, "XDG_CACHE_HOME=", 15) != 0) {
+        environment.push_back(*entry);
+      }
     }
     environment.push_back(const_cast<char*>(variable.c_str()));
+    environment.push_back(const_cast<char*>(cache.c_str()));
     environment.push_back(nullptr);
+    const std::string errors = (cache_ / "stderr").string();
     const char* const argv[] = {"openbox", "--sm-disable", nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int spawned =
         ::posix_spawnp(&pid_, "openbox", &actions, nullptr, const_cast<char* const*>(argv), environment.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -79,8 +90,17 @@ class Openbox {
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!ManagerRuns(display)) {
+      int status = 0;
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = 0;
+        failure_ = "openbox on " + display + " ended at once (" +
+                   (WIFEXITED(status) ? "status " + std::to_string(WEXITSTATUS(status))
+                                      : "signal " + std::to_string(WTERMSIG(status))) +
+                   ")" + Said();
+        return;
+      }
       if (std::chrono::steady_clock::now() > deadline) {
-        failure_ = "openbox did not start";
+        failure_ = "openbox did not start on " + display + Said();
         return;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -98,6 +118,18 @@ class Openbox {
   bool Installed() const { return installed_; }
 
  private:
+  // What openbox wrote to its error output and its log, for a failure message.
+  std::string Said() const {
+    std::string said;
+    for (const auto& file : {cache_ / "stderr", cache_.path() / "openbox" / "openbox.log"}) {
+      std::vector<char> text = ReadBytes<char>(file);
+      while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+      if (!text.empty()) said += "\n  " + file.filename().string() + ": " + std::string(text.begin(), text.end());
+    }
+    return said;
+  }
+
+  TempDir cache_;
   pid_t pid_ = 0;
   bool installed_ = true;
   std::string failure_;
@@ -154,7 +186,7 @@ int main(int argc, char** argv) {
     if (manager->Failure().empty()) break;
     unavailable = manager->Failure();
     if (!manager->Installed()) return RUN_ALL_TESTS();
-    std::fprintf(stderr, "%s (try %d)\n", unavailable.c_str(), attempt);
+    std::fprintf(stderr, "try %d: %s\n", attempt, unavailable.c_str());
     if (attempt == 3) return 1;
     manager.reset();
     server.reset();
