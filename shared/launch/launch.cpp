@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <malloc.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -110,6 +111,12 @@ int EnterUserFolder(const char* shippedDir) {
 }
 
 std::optional<int> PrepareStart(int argc, char** argv, const ProgramInfo& program) {
+  // One pool for every thread, set before the first thread starts. A thread's
+  // own pool never gives the free end of its memory back (malloc_trim trims
+  // only the main pool), so the searches' and decoders' threads would keep
+  // what they once used for the rest of the run. Their allocations are few
+  // and large, so sharing the lock costs nothing measurable.
+  mallopt(M_ARENA_MAX, 1);
   // The system's reasons for failures come in the user's language, as they do
   // once Qt has started.
   std::setlocale(LC_ALL, "");
