@@ -9,6 +9,8 @@
 #include "shared/graphics/jpegdecode.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // Mapped once for the whole run, not once per input.
+  static const prism::JpegLibraryHold library;
   if (size < 4) return 0;
   const int width = 1 + ((data[0] << 8 | data[1]) % 512);
   const int height = 1 + ((data[2] << 8 | data[3]) % 512);

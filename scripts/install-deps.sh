@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-translations-l10n libgl-dev
   qt6-tools-dev qt6-l10n-tools
-  libjpeg62-turbo-dev libfontconfig-dev
+  libjpeg62-turbo-dev libpng-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libxcb1-dev openbox
   dbus at-spi2-core python3-pyatspi xdotool orca speech-dispatcher

@@ -17,6 +17,19 @@ namespace prism {
 QImage DecodeJpeg(std::span<const std::byte> data, QSize expected, std::string* error = nullptr,
                   QImage::Format format = QImage::Format_RGB888);
 
+// The JPEG library is mapped for each decode and let go after it. A caller
+// that decodes many pictures in a row holds it mapped with one of these.
+class JpegLibraryHold {
+ public:
+  JpegLibraryHold();
+  ~JpegLibraryHold();
+  JpegLibraryHold(const JpegLibraryHold&) = delete;
+  JpegLibraryHold& operator=(const JpegLibraryHold&) = delete;
+
+ private:
+  void* handle_;
+};
+
 inline constexpr QSize kBackgroundSize{450, 450};
 
 }  // namespace prism

@@ -16,6 +16,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <png.h>
+
 #include "shared/graphics/iconimage.h"
 #include "shared/language/language.h"
 
@@ -24,6 +26,31 @@ namespace {
 
 std::span<const std::byte> Span(const QByteArray& bytes) {
   return std::as_bytes(std::span(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+// A PNG of the program's own, by libpng rather than Qt's image reader. The
+// reader first offers the data to every image format plugin, loading them
+// and their libraries (the JPEG one would keep the background's decoder
+// resident all run), and asks QCoreApplication for the plugin folders,
+// which the pictures read ahead must not do while the application is still
+// being made on the main thread.
+QImage DecodePng(const QByteArray& bytes) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&png, bytes.constData(), static_cast<std::size_t>(bytes.size()))) return {};
+  if (png.width == 0 || png.width > 4096 || png.height == 0 || png.height > 4096) {
+    png_image_free(&png);
+    return {};
+  }
+  // Format_ARGB32 is B, G, R, A in memory, straight alpha, as libpng's BGRA.
+  png.format = PNG_FORMAT_BGRA;
+  QImage image(static_cast<int>(png.width), static_cast<int>(png.height), QImage::Format_ARGB32);
+  if (image.isNull() ||
+      !png_image_finish_read(&png, nullptr, image.bits(), static_cast<png_int_32>(image.bytesPerLine()), nullptr)) {
+    png_image_free(&png);
+    return {};
+  }
+  return image;
 }
 
 QImage IconImage(const QString& fileName) {
@@ -52,7 +79,7 @@ constexpr int kThemeIconSides[] = {16, 22, 24, 48, 64, 128, 256};
 QImage ThemeIcon(const QString& themeName, int side) {
   QImage image;
   try {
-    image.loadFromData(AssetBytes(QStringLiteral("icons/%1-%2.png").arg(themeName).arg(side)), "PNG");
+    image = DecodePng(AssetBytes(QStringLiteral("icons/%1-%2.png").arg(themeName).arg(side)));
   } catch (const std::runtime_error&) {
     return {};
   }
@@ -83,10 +110,10 @@ std::uint32_t Little(const uchar* at, int bytes) {
   return value;
 }
 
-// The bitmaps as stored (uncompressed, 24 bits per pixel, bottom-up or
-// top-down) straight into Format_RGB32, in one pass and without Qt's image
-// reader; null for any other kind of bitmap, which the reader then takes.
-QImage DecodeBmp24(const QByteArray& bytes) {
+// The bitmaps as stored (uncompressed, 24 bits per pixel or 4 or 8 with a
+// colour table; bottom-up or top-down) straight into Format_RGB32, in one
+// pass and without Qt's image reader; null for any other kind of bitmap.
+QImage DecodeBmp(const QByteArray& bytes) {
   constexpr int kFileHeader = 14, kInfoHeader = 40;
   const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
   const qsizetype size = bytes.size();
@@ -94,18 +121,38 @@ QImage DecodeBmp24(const QByteArray& bytes) {
   const std::uint32_t offset = Little(data + 10, 4), infoSize = Little(data + 14, 4);
   const auto width = static_cast<std::int32_t>(Little(data + 18, 4));
   const auto signedHeight = static_cast<std::int32_t>(Little(data + 22, 4));
-  if (infoSize < kInfoHeader || Little(data + 26, 2) != 1 || Little(data + 28, 2) != 24 || Little(data + 30, 4) != 0)
+  const int bits = static_cast<int>(Little(data + 28, 2));
+  if (infoSize < kInfoHeader || Little(data + 26, 2) != 1 || (bits != 24 && bits != 8 && bits != 4) ||
+      Little(data + 30, 4) != 0)
     return {};
   if (width <= 0 || width > 4096 || signedHeight == 0 || signedHeight < -4096 || signedHeight > 4096) return {};
   const int height = signedHeight < 0 ? -signedHeight : signedHeight;
-  const qsizetype stride = (static_cast<qsizetype>(width) * 3 + 3) / 4 * 4;
+  const qsizetype stride = (static_cast<qsizetype>(width) * bits + 31) / 32 * 4;
   if (offset > static_cast<std::uint32_t>(size) || size - offset < stride * height) return {};
+  // The colour table follows the info header: B, G, R, unused per entry.
+  QRgb palette[256] = {};
+  if (bits != 24) {
+    const std::uint32_t declared = Little(data + 46, 4);
+    const std::uint32_t colours = declared == 0 ? 1u << bits : declared;
+    const std::uint64_t table = kFileHeader + static_cast<std::uint64_t>(infoSize);
+    if (colours > (1u << bits) || table + colours * 4 > offset) return {};
+    for (std::uint32_t i = 0; i < colours; ++i) {
+      const uchar* entry = data + table + i * 4;
+      palette[i] = qRgb(entry[2], entry[1], entry[0]);
+    }
+  }
   QImage image(width, height, QImage::Format_RGB32);
   if (image.isNull()) return {};
   for (int y = 0; y < height; ++y) {
     const uchar* in = data + offset + stride * (signedHeight < 0 ? y : height - 1 - y);
     auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < width; ++x, in += 3) out[x] = qRgb(in[2], in[1], in[0]);
+    if (bits == 24) {
+      for (int x = 0; x < width; ++x, in += 3) out[x] = qRgb(in[2], in[1], in[0]);
+    } else if (bits == 8) {
+      for (int x = 0; x < width; ++x) out[x] = palette[in[x]];
+    } else {
+      for (int x = 0; x < width; ++x) out[x] = palette[(in[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0x0f];
+    }
   }
   return image;
 }
@@ -236,8 +283,8 @@ QImage LoadPicture(const QString& fileName, double ratio) {
   const double scale = PictureScaleFor(ratio);
   if (scale == 1.0) return LoadPicture(fileName);
   const QString name = ScaledAssetName(fileName, scale);
-  QImage image;
-  if (!image.loadFromData(AssetBytes(name), "PNG"))
+  QImage image = DecodePng(AssetBytes(name));
+  if (image.isNull())
     throw std::runtime_error(Translate("Pictures", "Das Bild %1 ist nicht lesbar.").arg(name).toStdString());
   const QSize wanted = ScaledPictureSize(BitmapSize(AssetBytes(fileName)), ratio);
   image = Reduced(image.convertToFormat(QImage::Format_RGB32), wanted, OnKeyColour(fileName));
@@ -354,10 +401,7 @@ QImage DecodeBackground(QImage::Format format) {
 }
 
 QImage DecodeBitmap(const QByteArray& bytes) {
-  if (QImage image = DecodeBmp24(bytes); !image.isNull()) return image;
-  QImage image;
-  if (!image.loadFromData(bytes, "BMP")) return {};
-  return image.convertToFormat(QImage::Format_RGB32);
+  return DecodeBmp(bytes);
 }
 
 QString WordPicture(const QString& fileName) {

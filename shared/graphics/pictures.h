@@ -132,8 +132,8 @@ QImage LoadPicture(const QString& fileName);
 // colour keep it, hard-edged, when reduced between two sets.
 QImage LoadPicture(const QString& fileName, double ratio);
 
-// A stored bitmap as Format_RGB32, null when it cannot be read. Uncompressed
-// 24-bit bitmaps, as all but one of the pictures are, are read directly.
+// A stored bitmap as Format_RGB32, null when it cannot be read: uncompressed,
+// 24 bits per pixel or 4 or 8 with a colour table, as the pictures are.
 QImage DecodeBitmap(const QByteArray& bytes);
 
 // The raw bytes of one embedded asset; throws std::runtime_error when missing.

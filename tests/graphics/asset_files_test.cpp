@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <QBuffer>
 #include <QImage>
 #include <set>
 
@@ -63,10 +64,34 @@ TEST(BitmapDecoding, TopDownAndPaletteBitmapsLoadToo) {
   ASSERT_TRUE(reference.loadFromData(flipped, "BMP"));
   EXPECT_EQ(DecodeBitmap(flipped), reference.convertToFormat(QImage::Format_RGB32));
   EXPECT_EQ(DecodeBitmap(flipped), LoadPicture("Klein.bmp"));
-  // The 16-colour erase glyph goes through Qt's reader.
+  // The 16-colour erase glyph, and Klein in 256 colours as Qt's writer stores it.
   QImage glyph;
   ASSERT_TRUE(glyph.loadFromData(AssetFile("EraseButton.bmp"), "BMP"));
   EXPECT_EQ(LoadPicture("EraseButton.bmp"), glyph.convertToFormat(QImage::Format_RGB32));
+  QByteArray eightBit;
+  QBuffer buffer(&eightBit);
+  ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(LoadPicture("Klein.bmp").convertToFormat(QImage::Format_Indexed8).save(&buffer, "BMP"));
+  ASSERT_EQ(Le(eightBit, 28, 2), 8u);
+  ASSERT_TRUE(reference.loadFromData(eightBit, "BMP"));
+  EXPECT_EQ(DecodeBitmap(eightBit), reference.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST(BitmapDecoding, RefusesWhatItCannotReadWhole) {
+  const QByteArray glyph = AssetFile("EraseButton.bmp");
+  const auto with = [&glyph](int at, int bytes, std::uint32_t value) {
+    QByteArray changed = glyph;
+    for (int i = 0; i < bytes; ++i) changed[at + i] = static_cast<char>((value >> (8 * i)) & 0xff);
+    return changed;
+  };
+  // More colours than the depth allows, a table running into the pixels,
+  // run-length compression, a depth it does not read, and cut short.
+  EXPECT_TRUE(DecodeBitmap(with(46, 4, 17)).isNull());
+  EXPECT_TRUE(DecodeBitmap(with(10, 4, 54 + 8)).isNull());
+  EXPECT_TRUE(DecodeBitmap(with(30, 4, 2)).isNull());
+  EXPECT_TRUE(DecodeBitmap(with(28, 2, 16)).isNull());
+  EXPECT_TRUE(DecodeBitmap(glyph.left(glyph.size() - 1)).isNull());
+  EXPECT_FALSE(DecodeBitmap(glyph).isNull());
 }
 
 INSTANTIATE_TEST_SUITE_P(
