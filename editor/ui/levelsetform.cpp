@@ -2,15 +2,12 @@
 
 #include <QCloseEvent>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <algorithm>
 
-#include "editor/ui/checkform.h"
 #include "shared/dialogs/classicfonts.h"
 #include "shared/dialogs/desktopwindow.h"
 #include "shared/dialogs/dialogstyle.h"
@@ -24,12 +21,6 @@ namespace {
 
 constexpr QSize kClientSize(330, 420);
 constexpr int kPictureSide = 45;
-
-QRect AvailableGeometry(const QWidget* window) {
-  const QScreen* screen = window->screen();
-  if (!screen) screen = QGuiApplication::primaryScreen();
-  return screen ? screen->availableGeometry() : QRect();
-}
 
 }  // namespace
 
@@ -98,9 +89,7 @@ void TLevelSetForm::Open() {
     activateWindow();
     return;
   }
-  QSize outer = size();
-  if (IsFramed(mainWindow_)) outer += mainWindow_->frameGeometry().size() - mainWindow_->size();
-  PlaceFrameAt(this, CheckFormCorner(mainWindow_->frameGeometry(), outer, AvailableGeometry(mainWindow_)));
+  PlaceBeside(this, mainWindow_);
   show();
   set_.Open();
   if (list_->rowCount() > 0 && list_->currentRow() < 0) SelectLevel(1);

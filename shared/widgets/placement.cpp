@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -231,6 +232,23 @@ void PlaceFrameAt(QWidget* window, QPoint corner) {
 
 void CentreOver(QWidget* window, const QWidget* over) {
   window->move(over->frameGeometry().center() - window->rect().center());
+}
+
+QPoint CornerBeside(const QRect& mainFrame, QSize outer, const QRect& available) {
+  int left = mainFrame.right() + 1;
+  if (left + outer.width() > available.right() + 1) {
+    const int leftOfMain = mainFrame.left() - outer.width();
+    left = leftOfMain >= available.left() ? leftOfMain : available.right() + 1 - outer.width();
+  }
+  left = std::max(left, available.left());
+  const int top = std::max(std::min(mainFrame.top(), available.bottom() + 1 - outer.height()), available.top());
+  return {left, top};
+}
+
+void PlaceBeside(QWidget* window, const QWidget* mainWindow) {
+  QSize outer = window->size();
+  if (IsFramed(mainWindow)) outer += mainWindow->frameGeometry().size() - mainWindow->size();
+  PlaceFrameAt(window, CornerBeside(mainWindow->frameGeometry(), outer, AvailableGeometry(mainWindow)));
 }
 
 }  // namespace prism

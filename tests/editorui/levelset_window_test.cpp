@@ -13,6 +13,7 @@
 
 #include "core/leveltext.h"
 #include "editor/ui/checkform.h"
+#include "shared/widgets/placement.h"
 #include "editor/ui/levelsetform.h"
 #include "editor_fixture.h"
 #include "text_fit.h"
@@ -51,7 +52,7 @@ TEST_F(LevelSetWindowTest, VOpensTheListBesideTheMainWindowWithProvenMinima) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   const QRect main = Mainform().frameGeometry();
   const QRect available = Mainform().screen()->availableGeometry();
-  EXPECT_EQ(form->frameGeometry().topLeft(), CheckFormCorner(main, form->frameGeometry().size(), available));
+  EXPECT_EQ(form->frameGeometry().topLeft(), CornerBeside(main, form->frameGeometry().size(), available));
 
   QTableWidget* list = form->List();
   ASSERT_EQ(list->rowCount(), 3);
