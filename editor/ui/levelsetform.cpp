@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -19,8 +20,16 @@
 namespace prism::editor {
 namespace {
 
-constexpr QSize kClientSize(330, 420);
 constexpr int kPictureSide = 45;
+// The columns are as wide as their widest text, "nicht bewiesen" in the
+// last, so that the list never needs to scroll sideways, and the window is
+// narrow enough to stand beside the centred main window on a screen 1280
+// pixels wide.
+constexpr int kColumnWidths[] = {30, kPictureSide + 8, 80};
+constexpr int kMargin = 8;
+constexpr int kGap = 6;
+constexpr int kListHeight = 404;
+constexpr QSize kButtonSize(78, 25);
 
 }  // namespace
 
@@ -30,19 +39,22 @@ TLevelSetForm::TLevelSetForm(EditorFlow& editorFlow, const Pictures& pictures, Q
       pictures_(pictures),
       set_(editorFlow, service_, *this) {
   setWindowTitle(tr("Levelsammlung"));
-  setFixedSize(kClientSize);
   FillBackground(this, kSilver);
   setFont(ClassicFont("MS Sans Serif", 11, FontUnit::Pixels, false));
 
   list_ = new QTableWidget(0, 3, this);
   list_->setObjectName(QStringLiteral("Levels"));
-  list_->setGeometry(8, 8, 210, 404);
   list_->setHorizontalHeaderLabels({tr("Nr."), tr("Ziel"), tr("Züge")});
   list_->verticalHeader()->hide();
   list_->verticalHeader()->setDefaultSectionSize(kPictureSide + 4);
-  list_->setColumnWidth(0, 40);
-  list_->setColumnWidth(1, kPictureSide + 8);
-  list_->horizontalHeader()->setStretchLastSection(true);
+  // Reserved even for a short file, so the columns keep their width.
+  list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  int listWidth = 2 * list_->frameWidth() + list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
+  for (int column = 0; column < 3; ++column) {
+    list_->setColumnWidth(column, kColumnWidths[column]);
+    listWidth += kColumnWidths[column];
+  }
+  list_->setGeometry(kMargin, kMargin, listWidth, kListHeight);
   list_->setIconSize(QSize(kPictureSide, kPictureSide));
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -64,7 +76,8 @@ TLevelSetForm::TLevelSetForm(EditorFlow& editorFlow, const Pictures& pictures, Q
                                        tr("Level zum Bearbeiten öffnen")};
   for (int i = 0; i < kButtonCount; ++i) {
     auto* button = new QPushButton(captions[i], this);
-    button->setGeometry(226, 8 + 32 * i + (i >= Sort ? 12 : 0) + (i >= OpenButton ? 12 : 0), 96, 25);
+    button->setGeometry(kMargin + listWidth + kGap, kMargin + 32 * i + (i >= Sort ? 12 : 0) + (i >= OpenButton ? 12 : 0),
+                        kButtonSize.width(), kButtonSize.height());
     button->setAccessibleName(names[i]);
     buttons_.push_back(button);
   }
@@ -81,6 +94,7 @@ TLevelSetForm::TLevelSetForm(EditorFlow& editorFlow, const Pictures& pictures, Q
   // The list would take the arrows for itself, so its keys are read before it.
   list_->installEventFilter(this);
   EnterPressesFocusedButton(this);
+  setFixedSize(kMargin + listWidth + kGap + kButtonSize.width() + kMargin, kMargin + kListHeight + kMargin);
 }
 
 void TLevelSetForm::Open() {
