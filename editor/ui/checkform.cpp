@@ -2,13 +2,10 @@
 
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpinBox>
-#include <algorithm>
 
 #include "shared/dialogs/classicfonts.h"
 #include "shared/dialogs/desktopwindow.h"
@@ -21,24 +18,7 @@ namespace {
 
 constexpr QSize kClientSize(260, 160);
 
-QRect AvailableGeometry(const QWidget* window) {
-  const QScreen* screen = window->screen();
-  if (!screen) screen = QGuiApplication::primaryScreen();
-  return screen ? screen->availableGeometry() : QRect();
-}
-
 }  // namespace
-
-QPoint CheckFormCorner(const QRect& mainFrame, QSize outer, const QRect& available) {
-  int left = mainFrame.right() + 1;
-  if (left + outer.width() > available.right() + 1) {
-    const int leftOfMain = mainFrame.left() - outer.width();
-    left = leftOfMain >= available.left() ? leftOfMain : available.right() + 1 - outer.width();
-  }
-  left = std::max(left, available.left());
-  const int top = std::max(std::min(mainFrame.top(), available.bottom() + 1 - outer.height()), available.top());
-  return {left, top};
-}
 
 TCheckForm::TCheckForm(EditorFlow& editorFlow, QWidget* mainWindow)
     : QWidget(mainWindow, kFixedDialogFlags), mainWindow_(mainWindow), flow_(editorFlow, service_, *this, &scrambler_) {
@@ -95,10 +75,7 @@ void TCheckForm::Open() {
     raise();
     return;
   }
-  // Framed as the main window is, once the window manager frames it.
-  QSize outer = size();
-  if (IsFramed(mainWindow_)) outer += mainWindow_->frameGeometry().size() - mainWindow_->size();
-  PlaceFrameAt(this, CheckFormCorner(mainWindow_->frameGeometry(), outer, AvailableGeometry(mainWindow_)));
+  PlaceBeside(this, mainWindow_);
   show();
   flow_.Open();
 }

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QPoint>
-#include <QRect>
-#include <QSize>
 #include <QTimer>
 #include <QWidget>
 
@@ -15,11 +12,6 @@ class QPushButton;
 class QSpinBox;
 
 namespace prism::editor {
-
-// Where the check window's outer frame goes: right of the main window's
-// frame, top aligned; left of it where the screen has no room on the right;
-// and always on the screen.
-QPoint CheckFormCorner(const QRect& mainFrame, QSize outer, const QRect& available);
 
 // The check window: the proven minimum of the level under edit, kept up to
 // date while the author edits, and a button that demonstrates the solution

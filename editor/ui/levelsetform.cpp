@@ -2,15 +2,13 @@
 
 #include <QCloseEvent>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <algorithm>
 
-#include "editor/ui/checkform.h"
 #include "shared/dialogs/classicfonts.h"
 #include "shared/dialogs/desktopwindow.h"
 #include "shared/dialogs/dialogstyle.h"
@@ -22,14 +20,16 @@
 namespace prism::editor {
 namespace {
 
-constexpr QSize kClientSize(330, 420);
 constexpr int kPictureSide = 45;
-
-QRect AvailableGeometry(const QWidget* window) {
-  const QScreen* screen = window->screen();
-  if (!screen) screen = QGuiApplication::primaryScreen();
-  return screen ? screen->availableGeometry() : QRect();
-}
+// The columns are as wide as their widest text, "nicht bewiesen" in the
+// last, so that the list never needs to scroll sideways, and the window is
+// narrow enough to stand beside the centred main window on a screen 1280
+// pixels wide.
+constexpr int kColumnWidths[] = {30, kPictureSide + 8, 80};
+constexpr int kMargin = 8;
+constexpr int kGap = 6;
+constexpr int kListHeight = 404;
+constexpr QSize kButtonSize(78, 25);
 
 }  // namespace
 
@@ -39,19 +39,22 @@ TLevelSetForm::TLevelSetForm(EditorFlow& editorFlow, const Pictures& pictures, Q
       pictures_(pictures),
       set_(editorFlow, service_, *this) {
   setWindowTitle(tr("Levelsammlung"));
-  setFixedSize(kClientSize);
   FillBackground(this, kSilver);
   setFont(ClassicFont("MS Sans Serif", 11, FontUnit::Pixels, false));
 
   list_ = new QTableWidget(0, 3, this);
   list_->setObjectName(QStringLiteral("Levels"));
-  list_->setGeometry(8, 8, 210, 404);
   list_->setHorizontalHeaderLabels({tr("Nr."), tr("Ziel"), tr("Züge")});
   list_->verticalHeader()->hide();
   list_->verticalHeader()->setDefaultSectionSize(kPictureSide + 4);
-  list_->setColumnWidth(0, 40);
-  list_->setColumnWidth(1, kPictureSide + 8);
-  list_->horizontalHeader()->setStretchLastSection(true);
+  // Reserved even for a short file, so the columns keep their width.
+  list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  int listWidth = 2 * list_->frameWidth() + list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
+  for (int column = 0; column < 3; ++column) {
+    list_->setColumnWidth(column, kColumnWidths[column]);
+    listWidth += kColumnWidths[column];
+  }
+  list_->setGeometry(kMargin, kMargin, listWidth, kListHeight);
   list_->setIconSize(QSize(kPictureSide, kPictureSide));
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -73,7 +76,8 @@ TLevelSetForm::TLevelSetForm(EditorFlow& editorFlow, const Pictures& pictures, Q
                                        tr("Level zum Bearbeiten öffnen")};
   for (int i = 0; i < kButtonCount; ++i) {
     auto* button = new QPushButton(captions[i], this);
-    button->setGeometry(226, 8 + 32 * i + (i >= Sort ? 12 : 0) + (i >= OpenButton ? 12 : 0), 96, 25);
+    button->setGeometry(kMargin + listWidth + kGap, kMargin + 32 * i + (i >= Sort ? 12 : 0) + (i >= OpenButton ? 12 : 0),
+                        kButtonSize.width(), kButtonSize.height());
     button->setAccessibleName(names[i]);
     buttons_.push_back(button);
   }
@@ -90,6 +94,7 @@ TLevelSetForm::TLevelSetForm(EditorFlow& editorFlow, const Pictures& pictures, Q
   // The list would take the arrows for itself, so its keys are read before it.
   list_->installEventFilter(this);
   EnterPressesFocusedButton(this);
+  setFixedSize(kMargin + listWidth + kGap + kButtonSize.width() + kMargin, kMargin + kListHeight + kMargin);
 }
 
 void TLevelSetForm::Open() {
@@ -98,9 +103,7 @@ void TLevelSetForm::Open() {
     activateWindow();
     return;
   }
-  QSize outer = size();
-  if (IsFramed(mainWindow_)) outer += mainWindow_->frameGeometry().size() - mainWindow_->size();
-  PlaceFrameAt(this, CheckFormCorner(mainWindow_->frameGeometry(), outer, AvailableGeometry(mainWindow_)));
+  PlaceBeside(this, mainWindow_);
   show();
   set_.Open();
   if (list_->rowCount() > 0 && list_->currentRow() < 0) SelectLevel(1);

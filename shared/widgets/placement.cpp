@@ -1,6 +1,7 @@
 #include "placement.h"
 
 #include <QApplication>
+#include <QPointF>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QElapsedTimer>
@@ -10,6 +11,7 @@
 #include <QWindow>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -81,6 +83,16 @@ std::optional<ServerPlace> PlaceOnServer(const QWidget* window) {
   return place;
 }
 
+// The server counts in device pixels, a scaled desktop (QT_SCALE_FACTOR) the
+// toolkit in larger ones; both count from the screen's corner, where they
+// agree.
+QPoint OnServer(const QWidget* window, QPoint position) {
+  const QScreen* screen = window->screen();
+  if (!screen) return position;
+  const QPoint origin = screen->geometry().topLeft();
+  return origin + (QPointF(position - origin) * screen->devicePixelRatio()).toPoint();
+}
+
 // Asks the server to put the window at `position`: its own corner or its
 // frame's, as the window manager reads the window's gravity.
 void MoveOnServer(const QWidget* window, QPoint position) {
@@ -137,7 +149,7 @@ class FrameSettler final : public QObject {
     if (finished_) return;
     if (age_.elapsed() < settleAfterMoveMs_) return;  // the window manager is still at the last move
     if (const std::optional<ServerPlace> place = PlaceOnServer(window_)) {
-      const QPoint wanted = corner_(window_);
+      const QPoint wanted = OnServer(window_, corner_(window_));
       if (place->frame != wanted && corrections_ < kMaxCorrections) {
         ++corrections_;
         // Whether the window manager reads a position as the window's or
@@ -231,6 +243,23 @@ void PlaceFrameAt(QWidget* window, QPoint corner) {
 
 void CentreOver(QWidget* window, const QWidget* over) {
   window->move(over->frameGeometry().center() - window->rect().center());
+}
+
+QPoint CornerBeside(const QRect& mainFrame, QSize outer, const QRect& available) {
+  int left = mainFrame.right() + 1;
+  if (left + outer.width() > available.right() + 1) {
+    const int leftOfMain = mainFrame.left() - outer.width();
+    left = leftOfMain >= available.left() ? leftOfMain : available.right() + 1 - outer.width();
+  }
+  left = std::max(left, available.left());
+  const int top = std::max(std::min(mainFrame.top(), available.bottom() + 1 - outer.height()), available.top());
+  return {left, top};
+}
+
+void PlaceBeside(QWidget* window, const QWidget* mainWindow) {
+  QSize outer = window->size();
+  if (IsFramed(mainWindow)) outer += mainWindow->frameGeometry().size() - mainWindow->size();
+  PlaceFrameAt(window, CornerBeside(mainWindow->frameGeometry(), outer, AvailableGeometry(mainWindow)));
 }
 
 }  // namespace prism

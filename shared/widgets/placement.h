@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -35,5 +36,14 @@ void PlaceFrameAt(QWidget* window, QPoint corner);
 
 // A secondary window centred over the main window.
 void CentreOver(QWidget* window, const QWidget* over);
+
+// Where a window that works alongside the main window puts its outer frame:
+// right of the main window's frame, top aligned; left of it where the screen
+// has no room on the right; and always on the screen.
+QPoint CornerBeside(const QRect& mainFrame, QSize outer, const QRect& available);
+
+// Places `window` by CornerBeside, framed as the main window is once the
+// window manager frames it; for the showing that follows.
+void PlaceBeside(QWidget* window, const QWidget* mainWindow);
 
 }  // namespace prism

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/ui/checkform.h"
+#include "shared/widgets/placement.h"
 #include "editor_fixture.h"
 #include "shared/widgets/boardview.h"
 #include "text_fit.h"
@@ -60,12 +61,12 @@ TEST_F(CheckWindowTest, PressingPOpensTheCheckBesideTheMainWindowAndShowsTheMini
   EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_EQ(form->style()->name(), Mainform().style()->name());
   // Right of the main window where the screen has room, and on the screen
-  // in any case; the corner's choices are tried in CheckFormCornerTest.
+  // in any case; the corner's choices are tried in CornerBesideTest.
   const QRect main = Mainform().frameGeometry();
   const QRect available = Mainform().screen()->availableGeometry();
   EXPECT_EQ(form->frameGeometry().top(), main.top());
   EXPECT_TRUE(available.contains(form->frameGeometry())) << available.width() << "x" << available.height();
-  EXPECT_EQ(form->frameGeometry().topLeft(), CheckFormCorner(main, form->frameGeometry().size(), available));
+  EXPECT_EQ(form->frameGeometry().topLeft(), CornerBeside(main, form->frameGeometry().size(), available));
 
   EXPECT_EQ(VerdictOnceFound(form), "Kürzeste Lösung: 2 Züge");
   EXPECT_EQ(form->Detail()->text(), "Bewiesen: keine Lösung ist kürzer.");
@@ -182,7 +183,7 @@ TEST_F(CheckWindowTest, EveryTextFitsItsBox) {
   }
 }
 
-TEST(CheckFormCornerTest, BesideTheMainWindowAndOnTheScreen) {
+TEST(CornerBesideTest, BesideTheMainWindowAndOnTheScreen) {
   const QRect screen(0, 0, 1280, 1024);
   const QSize outer(266, 150);
   struct Case {
@@ -197,7 +198,7 @@ TEST(CheckFormCornerTest, BesideTheMainWindowAndOnTheScreen) {
       {{290, -40, 700, 505}, {990, 0}},      // and below the top edge
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CheckFormCorner(c.main, outer, screen), c.expected) << c.main.x() << "," << c.main.y();
+    EXPECT_EQ(CornerBeside(c.main, outer, screen), c.expected) << c.main.x() << "," << c.main.y();
   }
 }
 

@@ -512,7 +512,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, EditorTextFitTest, testing_support::kBothLan
 
 int main(int argc, char** argv) {
   // Test discovery runs the binary without the tests' environment.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" PRISM_EDITOR_SCREEN);
   QApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

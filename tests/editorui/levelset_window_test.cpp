@@ -4,17 +4,23 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QStyle>
 #include <QTest>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "core/leveltext.h"
 #include "editor/ui/checkform.h"
+#include "shared/widgets/placement.h"
 #include "editor/ui/levelsetform.h"
 #include "editor_fixture.h"
+#include "scoped_language.h"
 #include "text_fit.h"
 
 namespace prism::editor {
@@ -51,7 +57,7 @@ TEST_F(LevelSetWindowTest, VOpensTheListBesideTheMainWindowWithProvenMinima) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   const QRect main = Mainform().frameGeometry();
   const QRect available = Mainform().screen()->availableGeometry();
-  EXPECT_EQ(form->frameGeometry().topLeft(), CheckFormCorner(main, form->frameGeometry().size(), available));
+  EXPECT_EQ(form->frameGeometry().topLeft(), CornerBeside(main, form->frameGeometry().size(), available));
 
   QTableWidget* list = form->List();
   ASSERT_EQ(list->rowCount(), 3);
@@ -142,6 +148,60 @@ TEST_F(LevelSetWindowTest, TheCheckWindowScramblesToTheNumberChosen) {
   EXPECT_EQ(state.workRecord, scrambled);
   EXPECT_TRUE(state.levelChanged);
 }
+
+std::vector<LevelRecord> ShippedLevels() {
+  const std::vector<unsigned char> bytes = ReadBytes(PRISM_DATA_DIR "/prism.dat");
+  std::vector<LevelRecord> levels(bytes.size() / sizeof(LevelRecord));
+  std::memcpy(levels.data(), bytes.data(), levels.size() * sizeof(LevelRecord));
+  return levels;
+}
+
+// The widest text a cell of `column` shows, in the list's font, with the
+// margins the list draws around it.
+int TextNeed(const QTableWidget* list, const QString& text) {
+  const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+  return list->fontMetrics().horizontalAdvance(text) + 2 * margin;
+}
+
+// On a screen 1280 pixels wide, as the test's screen is, the centred main
+// window leaves room for the list on either side; the shipped file fills it.
+class LevelSetLookTest : public LevelSetWindowTest, public testing::WithParamInterface<Language> {};
+
+TEST_P(LevelSetLookTest, StandsBesideTheMainWindowAndShowsTheShippedLevelsWhole) {
+  testing_support::ScopedLanguage language(GetParam());
+  const std::vector<LevelRecord> shipped = ShippedLevels();
+  ASSERT_EQ(shipped.size(), 99u);
+  Start(shipped);
+  const QRect available = Mainform().screen()->availableGeometry();
+  ASSERT_EQ(available.width(), 1280);
+  TLevelSetForm* form = PressV();
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+  EXPECT_FALSE(form->frameGeometry().intersects(Mainform().frameGeometry()))
+      << form->frameGeometry().x() << "+" << form->frameGeometry().width();
+  EXPECT_TRUE(available.contains(form->frameGeometry()));
+
+  QTableWidget* list = form->List();
+  ASSERT_EQ(list->rowCount(), 99);
+  EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+  EXPECT_LE(list->horizontalHeader()->length(), list->viewport()->width());
+  const QHeaderView* header = list->horizontalHeader();
+  const int headerMargin = list->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  for (int column = 0; column < list->columnCount(); ++column) {
+    const QString label = list->horizontalHeaderItem(column)->text();
+    EXPECT_LE(header->fontMetrics().horizontalAdvance(label) + 2 * headerMargin, list->columnWidth(column))
+        << label.toStdString();
+  }
+  EXPECT_LE(TextNeed(list, QString::number(99)), list->columnWidth(0));
+  EXPECT_LE(list->iconSize().width() + 2, list->columnWidth(1));
+  // Besides the numbers, the minima column may say either of these.
+  for (const char* minimum : {"nicht bewiesen", "unlösbar"}) {
+    const QString text = QCoreApplication::translate("prism::editor::TLevelSetForm", minimum);
+    EXPECT_LE(TextNeed(list, text), list->columnWidth(2)) << text.toStdString();
+  }
+  testing_support::ExpectTextsFit(form);
+}
+INSTANTIATE_TEST_SUITE_P(Languages, LevelSetLookTest, testing_support::kBothLanguages, testing_support::LanguageName);
 
 }  // namespace
 }  // namespace prism::editor
