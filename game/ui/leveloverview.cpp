@@ -4,7 +4,6 @@
 #include <QAccessibleWidget>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "shared/dialogs/classicfonts.h"
 #include "shared/dialogs/desktopwindow.h"
 #include "shared/dialogs/dialogstyle.h"
+#include "shared/widgets/leafaccessible.h"
 #include "shared/widgets/placement.h"
 
 namespace prism {
@@ -82,52 +82,40 @@ class LevelGrid : public QTableWidget {
   int levels_;
 };
 
-class LevelItemAccessible : public QAccessibleInterface {
+class LevelItemAccessible : public LeafAccessible {
  public:
-  LevelItemAccessible(LevelGrid* grid, int index) : grid_(grid), index_(index) {}
+  LevelItemAccessible(LevelGrid* grid, int index) : LeafAccessible(grid), index_(index) {}
 
-  bool isValid() const override { return !grid_.isNull() && Item() != nullptr; }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return grid_ ? grid_->window()->windowHandle() : nullptr; }
-  QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
-      QAccessible::Relation) const override {
-    return {};
-  }
-  QAccessibleInterface* focusChild() const override { return nullptr; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(grid_.data()); }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QString text(QAccessible::Text t) const override {
-    const QTableWidgetItem* item = Item();
-    return t == QAccessible::Name && item ? item->data(Qt::AccessibleTextRole).toString() : QString();
-  }
-  void setText(QAccessible::Text, const QString&) override {}
+  bool isValid() const override { return LeafAccessible::isValid() && Item() != nullptr; }
   QRect rect() const override {
     const QTableWidgetItem* item = Item();
     if (!item) return {};
-    const QRect box = grid_->visualItemRect(item);
-    return {grid_->viewport()->mapToGlobal(box.topLeft()), box.size()};
+    const QRect box = Grid()->visualItemRect(item);
+    return {Grid()->viewport()->mapToGlobal(box.topLeft()), box.size()};
   }
   QAccessible::Role role() const override { return QAccessible::ListItem; }
   QAccessible::State state() const override {
+    const LevelGrid* grid = Grid();
     QAccessible::State state;
     state.focusable = true;
     state.selectable = true;
-    const bool current = grid_ && grid_->currentItem() == Item();
+    const bool current = grid && grid->currentItem() == Item();
     state.selected = current;
-    state.focused = current && grid_->hasFocus();
+    state.focused = current && grid->hasFocus();
     return state;
   }
 
+ protected:
+  QString Name() const override { return Item()->data(Qt::AccessibleTextRole).toString(); }
+
  private:
+  LevelGrid* Grid() const { return static_cast<LevelGrid*>(Owner()); }
   QTableWidgetItem* Item() const {
-    if (!grid_ || index_ < 0 || index_ >= grid_->Levels()) return nullptr;
-    return grid_->item(index_ / kColumns, index_ % kColumns);
+    const LevelGrid* grid = Grid();
+    if (!grid || index_ < 0 || index_ >= grid->Levels()) return nullptr;
+    return grid->item(index_ / kColumns, index_ % kColumns);
   }
 
-  QPointer<LevelGrid> grid_;
   int index_;
 };
 

@@ -3,12 +3,13 @@
 #include <QAccessibleWidget>
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextTable>
 #include <QTimer>
+
+#include "shared/widgets/leafaccessible.h"
 
 namespace prism {
 namespace {
@@ -26,48 +27,40 @@ QString Spoken(QString text) {
   return text.simplified();
 }
 
-class HelpItemAccessible : public QAccessibleInterface {
+class HelpItemAccessible : public LeafAccessible {
  public:
-  HelpItemAccessible(HelpText* help, int index) : help_(help), index_(index) {}
+  HelpItemAccessible(HelpText* help, int index) : LeafAccessible(help), index_(index) {}
 
-  bool isValid() const override { return !help_.isNull() && index_ < static_cast<int>(help_->Items().size()); }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return help_ ? help_->window()->windowHandle() : nullptr; }
-  QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
-      QAccessible::Relation) const override {
-    return {};
+  bool isValid() const override {
+    return LeafAccessible::isValid() && index_ < static_cast<int>(Help()->Items().size());
   }
-  QAccessibleInterface* focusChild() const override { return nullptr; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(help_.data()); }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name && isValid() ? help_->Items()[static_cast<std::size_t>(index_)].text : QString();
-  }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     if (!isValid()) return {};
-    const QTextBlock block = help_->document()->findBlock(help_->Items()[static_cast<std::size_t>(index_)].position);
-    QRectF box = help_->document()->documentLayout()->blockBoundingRect(block);
-    box.translate(-help_->horizontalScrollBar()->value(), -help_->verticalScrollBar()->value());
-    return {help_->viewport()->mapToGlobal(box.toRect().topLeft()), box.toRect().size()};
+    const HelpText* help = Help();
+    const QTextBlock block = help->document()->findBlock(help->Items()[static_cast<std::size_t>(index_)].position);
+    QRectF box = help->document()->documentLayout()->blockBoundingRect(block);
+    box.translate(-help->horizontalScrollBar()->value(), -help->verticalScrollBar()->value());
+    return {help->viewport()->mapToGlobal(box.toRect().topLeft()), box.toRect().size()};
   }
   QAccessible::Role role() const override {
-    return isValid() ? help_->Items()[static_cast<std::size_t>(index_)].role : QAccessible::NoRole;
+    return isValid() ? Help()->Items()[static_cast<std::size_t>(index_)].role : QAccessible::NoRole;
   }
   QAccessible::State state() const override {
+    const HelpText* help = Help();
     QAccessible::State state;
     // Orca calls a focusable paragraph that cannot be edited "read only"
     // after every line; the reader's focus reaches it all the same.
     state.focusable = role() != QAccessible::Paragraph;
-    state.focused = help_ && help_->hasFocus() && help_->Current() == index_;
+    state.focused = help && help->hasFocus() && help->Current() == index_;
     return state;
   }
 
+ protected:
+  QString Name() const override { return Help()->Items()[static_cast<std::size_t>(index_)].text; }
+
  private:
-  QPointer<HelpText> help_;
+  HelpText* Help() const { return static_cast<HelpText*>(Owner()); }
+
   int index_;
 };
 

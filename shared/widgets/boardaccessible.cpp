@@ -2,51 +2,39 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QPointer>
-#include <QWindow>
 #include <array>
 
 #include "shared/widgets/boardview.h"
+#include "shared/widgets/leafaccessible.h"
 
 namespace prism {
 namespace {
 
-class CellAccessible : public QAccessibleInterface {
+class CellAccessible : public LeafAccessible {
  public:
-  CellAccessible(BoardView* board, CellIndex cell) : board_(board), cell_(cell) {}
+  CellAccessible(BoardView* board, CellIndex cell) : LeafAccessible(board), cell_(cell) {}
 
-  bool isValid() const override { return !board_.isNull(); }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return board_ ? board_->window()->windowHandle() : nullptr; }
-  QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
-      QAccessible::Relation) const override {
-    return {};
-  }
-  QAccessibleInterface* focusChild() const override { return nullptr; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(board_.data()); }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name && board_ ? board_->CellDescription(cell_) : QString();
-  }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
-    if (!board_) return {};
-    return {board_->mapToGlobal(QPoint(CellLeft(cell_), CellTop(cell_))), QSize(kCellPixels, kCellPixels)};
+    const BoardView* board = Board();
+    if (!board) return {};
+    return {board->mapToGlobal(QPoint(CellLeft(cell_), CellTop(cell_))), QSize(kCellPixels, kCellPixels)};
   }
   QAccessible::Role role() const override { return QAccessible::ListItem; }
   QAccessible::State state() const override {
+    const BoardView* board = Board();
     QAccessible::State state;
     state.focusable = true;
-    state.focused = board_ && board_->hasFocus() && board_->Cursor().Shown() && board_->Cursor().Cell() == cell_;
-    state.disabled = board_ && !board_->isEnabled();
+    state.focused = board && board->hasFocus() && board->Cursor().Shown() && board->Cursor().Cell() == cell_;
+    state.disabled = board && !board->isEnabled();
     return state;
   }
 
+ protected:
+  QString Name() const override { return Board()->CellDescription(cell_); }
+
  private:
-  QPointer<BoardView> board_;
+  BoardView* Board() const { return static_cast<BoardView*>(Owner()); }
+
   CellIndex cell_;
 };
 

@@ -7,16 +7,14 @@
 #include <vector>
 
 #include "editor/ui/startup.h"
+#include "level_fixtures.h"
 #include "shared/dialogs/classicfonts.h"
 #include "shared/graphics/pictures.h"
 #include "temp_dir.h"
 
 namespace prism::editor {
 
-inline std::vector<unsigned char> LevelFileBytes(const std::vector<LevelRecord>& levels) {
-  const auto* first = reinterpret_cast<const unsigned char*>(levels.data());
-  return {first, first + levels.size() * sizeof(LevelRecord)};
-}
+using testing_support::LevelFileBytes;
 
 // A minute is far beyond what any level of these tests needs; it only keeps a
 // broken build from hanging the suite.
@@ -29,7 +27,7 @@ class EditorWindowsTest : public testing::Test {
   static void SetUpTestSuite() { InstallClassicLook(); }
 
   void Start(const std::vector<LevelRecord>& levels) {
-    testing_support::WriteBytes(directory.path() / "prism.dat", LevelFileBytes(levels));
+    testing_support::WriteLevelFile(directory.path() / "prism.dat", levels);
     windows = std::make_unique<EditorWindows>(state, LoadPictures(PictureSet::Editor), false);
     Mainform().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Mainform()));

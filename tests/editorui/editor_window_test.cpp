@@ -13,6 +13,7 @@
 #include "core/leveltext.h"
 #include "editor/ui/startup.h"
 #include "enter_presses.h"
+#include "level_fixtures.h"
 #include "on_next_modal.h"
 #include "shared/dialogs/classicfonts.h"
 #include "scoped_language.h"
@@ -26,30 +27,14 @@
 namespace prism::editor {
 namespace {
 
+using testing_support::LevelFileBytes;
+using testing_support::OneLevel;
 using testing_support::OnNextModal;
 using testing_support::ReadBytes;
 using testing_support::TempWorkingDirectory;
-using testing_support::WriteBytes;
+using testing_support::WriteLevelFile;
 
 QPoint CellCentre(CellIndex cell) { return {45 + 40 * ColumnOf(cell) + 20, 45 + 40 * RowOf(cell) + 20}; }
-
-// One level: a right-pointing stone at 41 that the start has moved to 40,
-// between two down-pointing stones.
-LevelRecord OneLevel() {
-  LevelRecord level;
-  level.goal[39] = 4;
-  level.goal[40] = 4;
-  level.goal[41] = 6;
-  level.start[39] = 4;
-  level.start[40] = 6;
-  level.start[41] = 4;
-  return level;
-}
-
-std::vector<unsigned char> Bytes(const std::vector<LevelRecord>& levels) {
-  const auto* first = reinterpret_cast<const unsigned char*>(levels.data());
-  return {first, first + levels.size() * sizeof(LevelRecord)};
-}
 
 QImage GridBackground() {
   QImage hintergrund = MakeHintergrund();
@@ -67,7 +52,7 @@ QImage ExpectedBoard(const Layout& layout, const QImage& modeLabel) {
 class EditorWindowTest : public testing::Test {
  protected:
   void Start(const std::vector<LevelRecord>& levels) {
-    WriteBytes(directory.path() / "prism.dat", Bytes(levels));
+    WriteLevelFile(directory.path() / "prism.dat", levels);
     windows = std::make_unique<EditorWindows>(state, LoadPictures(PictureSet::Editor), false);
     Mainform().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Mainform()));
@@ -174,7 +159,7 @@ TEST_F(EditorWindowTest, SavingWritesTheFileAndTheCloseQuestionGuardsChanges) {
   EXPECT_EQ(title, "Bestätigung");
   EXPECT_EQ(question, "Level wurde verändert - Speichern ?");
   EXPECT_EQ(corner - Mainform().frameGeometry().topLeft(), QPoint(110, 190));
-  EXPECT_EQ(ReadBytes(directory.path() / "prism.dat"), Bytes({edited}));
+  EXPECT_EQ(ReadBytes(directory.path() / "prism.dat"), LevelFileBytes({edited}));
 }
 
 // The level file is the same bytes whichever language the editor speaks.
@@ -190,7 +175,7 @@ TEST_F(EditorWindowTest, LevelFileIsTheSameWhicheverLanguageWroteIt) {
     written.push_back(ReadBytes(directory.path() / "prism.dat"));
   }
   ASSERT_EQ(written[0].size(), 2 * sizeof(LevelRecord));
-  EXPECT_NE(written[0], Bytes({OneLevel(), OneLevel()}));  // the edit was saved
+  EXPECT_NE(written[0], LevelFileBytes({OneLevel(), OneLevel()}));  // the edit was saved
   EXPECT_EQ(written[1], written[0]);
 }
 
@@ -199,7 +184,7 @@ TEST_F(EditorWindowTest, EscapeAtTheQuestionClosesWithoutSaving) {
   Press(40);
   OnNextModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
   EXPECT_TRUE(Mainform().close());
-  EXPECT_EQ(ReadBytes(directory.path() / "prism.dat"), Bytes({OneLevel()}));
+  EXPECT_EQ(ReadBytes(directory.path() / "prism.dat"), LevelFileBytes({OneLevel()}));
 }
 
 TEST_F(EditorWindowTest, EqualLayoutsAreRefusedWithTheirMessage) {
@@ -215,7 +200,7 @@ TEST_F(EditorWindowTest, EqualLayoutsAreRefusedWithTheirMessage) {
   ClickButton(EditorControl::SaveLevel);
   EXPECT_EQ(text, "Fehler ! Start- und Zielbild sind gleich.");
   EXPECT_EQ(corner - Mainform().frameGeometry().topLeft(), QPoint(115, 190));
-  EXPECT_EQ(ReadBytes(directory.path() / "prism.dat"), Bytes({OneLevel()}));
+  EXPECT_EQ(ReadBytes(directory.path() / "prism.dat"), LevelFileBytes({OneLevel()}));
 }
 
 TEST_F(EditorWindowTest, MissingFileStartsANewLevelInGoalMode) {
@@ -353,7 +338,7 @@ TEST_F(EditorKeyboardTest, PaletteKeysChooseEachKindAsItsClickWould) {
 }
 
 TEST_F(EditorKeyboardTest, KeysDoNothingOnALockedBoard) {
-  WriteBytes(directory.path() / "prism.dat", Bytes({OneLevel()}));
+  WriteLevelFile(directory.path() / "prism.dat", {OneLevel()});
   OnNextModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
   windows = std::make_unique<EditorWindows>(state, LoadPictures(PictureSet::Editor), true);
   Mainform().show();
@@ -465,7 +450,7 @@ TEST_F(EditorKeyboardTest, CtrlQClosesAsTheCloseBoxDoesAndF1OpensTheHelp) {
   QTest::keyClick(&Mainform(), Qt::Key_Q, Qt::ControlModifier);
   EXPECT_EQ(question, "Level wurde verändert - Speichern ?");
   EXPECT_FALSE(Mainform().isVisible());
-  EXPECT_EQ(ReadBytes(directory.path() / "prism.dat"), Bytes({edited}));
+  EXPECT_EQ(ReadBytes(directory.path() / "prism.dat"), LevelFileBytes({edited}));
 }
 
 // The texts are measured in the look the editor installs at start-up, in

@@ -3,7 +3,6 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
-#include <fstream>
 
 #include "shared/graphics/pictures.h"
 #include "shared/widgets/boardview.h"
@@ -12,12 +11,6 @@ namespace prism::testing_support {
 
 QPoint CellCentre(CellIndex cell) {
   return {45 + 40 * ColumnOf(cell) + 20, 45 + 40 * RowOf(cell) + 20};
-}
-
-void WriteLevelFile(const std::filesystem::path& file, const std::vector<LevelRecord>& levels) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(levels.data()),
-            static_cast<std::streamsize>(levels.size() * sizeof(LevelRecord)));
 }
 
 LevelRecord MakeLevel(std::initializer_list<std::pair<CellIndex, StoneKind>> goal,

@@ -10,6 +10,7 @@
 
 #include "core/levelfile.h"
 #include "game/ui/startup.h"
+#include "level_fixtures.h"
 #include "on_next_modal.h"
 #include "temp_dir.h"
 
@@ -17,9 +18,6 @@ namespace prism::testing_support {
 
 // The centre of a board cell in board coordinates.
 QPoint CellCentre(CellIndex cell);
-
-// Writes levels as a level file.
-void WriteLevelFile(const std::filesystem::path& file, const std::vector<LevelRecord>& levels);
 
 // A level whose layouts hold the given (cell, kind) stones.
 LevelRecord MakeLevel(std::initializer_list<std::pair<CellIndex, StoneKind>> goal,

@@ -1,7 +1,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <fstream>
 
 #include "game_fixture.h"
 #include "scoped_language.h"
@@ -24,7 +23,7 @@ void WriteWidestScores(const std::filesystem::path& file) {
     const int score = 99 * 1700;
     for (int i = 0; i < 4; ++i) bytes[120 + 4 * (place - 1) + i] = static_cast<unsigned char>(score >> (8 * i));
   }
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), 160);
+  WriteBytes(file, bytes);
 }
 
 // Left and right edges (inclusive, in the label) of the inked runs of the

@@ -32,7 +32,7 @@ void WriteScores(const std::filesystem::path& file) {
     const int score = 1100 - 100 * place;
     for (int i = 0; i < 4; ++i) bytes[120 + 4 * (place - 1) + i] = static_cast<unsigned char>(score >> (8 * i));
   }
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), 160);
+  WriteBytes(file, bytes);
 }
 
 // Types any text, also characters beyond ASCII, as key presses.

@@ -13,6 +13,7 @@
 
 #include "editor/ui/startup.h"
 #include "game/ui/startup.h"
+#include "level_fixtures.h"
 #include "openbox_x.h"
 #include "shared/dialogs/messagebox.h"
 #include "shared/graphics/pictures.h"
@@ -30,19 +31,8 @@ constexpr int kShowings = 100;
 // How long a box may take to reach its place once it is on the screen.
 constexpr int kSettleMs = 3000;
 
-LevelRecord OneMoveLevel() {
-  LevelRecord level;
-  level.goal[41] = 4;
-  level.goal[42] = 6;
-  level.start[41] = 6;
-  level.start[42] = 4;
-  return level;
-}
-
 void WriteLevels(std::size_t count) {
-  const std::vector<LevelRecord> levels(count, OneMoveLevel());
-  const auto* first = reinterpret_cast<const unsigned char*>(levels.data());
-  WriteBytes("prism.dat", std::vector<unsigned char>(first, first + levels.size() * sizeof(LevelRecord)));
+  WriteLevelFile("prism.dat", std::vector<LevelRecord>(count, OneMoveLevel()));
 }
 
 QPoint CellCentre(CellIndex cell) { return {45 + 40 * ColumnOf(cell) + 20, 45 + 40 * RowOf(cell) + 20}; }

@@ -12,6 +12,7 @@
 #include "bare_x.h"
 #include "editor/ui/startup.h"
 #include "game/ui/startup.h"
+#include "level_fixtures.h"
 #include "shared/graphics/pictures.h"
 #include "shared/widgets/boardview.h"
 #include "temp_dir.h"
@@ -31,21 +32,8 @@ QPoint CentredOnScreen(QSize outer) {
   return {(kBareScreen.width() - outer.width()) / 2, (kBareScreen.height() - outer.height()) / 2};
 }
 
-// One click on cell 41 solves it: its right-pointing stone swaps with the
-// stone to its right.
-LevelRecord OneMoveLevel() {
-  LevelRecord level;
-  level.goal[41] = 4;
-  level.goal[42] = 6;
-  level.start[41] = 6;
-  level.start[42] = 4;
-  return level;
-}
-
 void WriteLevels(std::size_t count) {
-  const std::vector<LevelRecord> levels(count, OneMoveLevel());
-  const auto* first = reinterpret_cast<const unsigned char*>(levels.data());
-  WriteBytes("prism.dat", std::vector<unsigned char>(first, first + levels.size() * sizeof(LevelRecord)));
+  WriteLevelFile("prism.dat", std::vector<LevelRecord>(count, OneMoveLevel()));
 }
 
 QPoint CellCentre(CellIndex cell) { return {45 + 40 * ColumnOf(cell) + 20, 45 + 40 * RowOf(cell) + 20}; }

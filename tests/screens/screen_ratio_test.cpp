@@ -5,13 +5,13 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
-#include <fstream>
 #include <memory>
 
 #include "editor/ui/mainform.h"
 #include "editor/ui/startup.h"
 #include "game/ui/mainform.h"
 #include "game/ui/startup.h"
+#include "level_fixtures.h"
 #include "shared/graphics/board.h"
 #include "shared/graphics/keyed.h"
 #include "shared/graphics/pictures.h"
@@ -22,23 +22,9 @@
 namespace prism {
 namespace {
 
+using testing_support::OneLevel;
 using testing_support::TempWorkingDirectory;
-
-LevelRecord OneLevel() {
-  LevelRecord level;
-  level.goal[39] = 4;
-  level.goal[40] = 4;
-  level.goal[41] = 6;
-  level.start[39] = 4;
-  level.start[40] = 6;
-  level.start[41] = 4;
-  return level;
-}
-
-void WriteLevels(const LevelRecord& level) {
-  std::ofstream out("prism.dat", std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(&level), sizeof level);
-}
+using testing_support::WriteLevelFile;
 
 QScreen* ScreenOfRatio(double ratio) {
   for (QScreen* screen : QGuiApplication::screens())
@@ -69,7 +55,7 @@ TEST(ScreenRatio, TheDescribedScreensHaveTheirRatios) {
 
 TEST(ScreenRatio, GameWindowRecomposesOnEachScreenItComesTo) {
   TempWorkingDirectory directory;
-  WriteLevels(OneLevel());
+  WriteLevelFile("prism.dat", {OneLevel()});
   GameState state;
   GameWindows windows(state, LoadPictures(PictureSet::Game, ScreenPictureRatio()), false);
   game::TMainform& window = windows.mainform;
@@ -102,7 +88,7 @@ TEST(ScreenRatio, GameWindowRecomposesOnEachScreenItComesTo) {
 
 TEST(ScreenRatio, EditorWindowRecomposesBoardPaletteAndGoal) {
   TempWorkingDirectory directory;
-  WriteLevels(OneLevel());
+  WriteLevelFile("prism.dat", {OneLevel()});
   EditorState state;
   editor::EditorWindows windows(state, LoadPictures(PictureSet::Editor, ScreenPictureRatio()), false);
   editor::TMainform& window = windows.mainform;
