@@ -114,8 +114,8 @@ std::optional<int> PrepareStart(int argc, char** argv, const ProgramInfo& progra
   // One pool for every thread, set before the first thread starts. A thread's
   // own pool never gives the free end of its memory back (malloc_trim trims
   // only the main pool), so the searches' and decoders' threads would keep
-  // what they once used for the rest of the run. Their allocations are few
-  // and large, so sharing the lock costs nothing measurable.
+  // what they once used for the rest of the run (about 0.5 MB after par).
+  // Sharing one pool's lock costs a hint's search a few per cent.
   mallopt(M_ARENA_MAX, 1);
   // The system's reasons for failures come in the user's language, as they do
   // once Qt has started.
