@@ -27,7 +27,16 @@ std::vector<std::string> LoadedObjects() {
   return names;
 }
 
+bool JpegLibraryLoaded() {
+  for (const std::string& name : LoadedObjects())
+    if (name.find("libjpeg") != std::string::npos) return true;
+  return false;
+}
+
 TEST(PictureLibraries, EveryPictureIsReadWithoutImagePluginsAndTheJpegLibraryIsLetGo) {
+  // The sanitizer builds load it at start, as LeakSanitizer cannot follow a
+  // library loaded by dlopen; there it stays.
+  const bool linked = JpegLibraryLoaded();
   for (const double ratio : {1.0, 1.5, 2.0}) {
     const Pictures& pictures = LoadPictures(PictureSet::All, ratio);
     EXPECT_FALSE(pictures.eraseGlyph.isNull());
@@ -36,9 +45,9 @@ TEST(PictureLibraries, EveryPictureIsReadWithoutImagePluginsAndTheJpegLibraryIsL
   for (const QIcon* icon : {&GameWindowIcon(), &EditorWindowIcon()}) {
     for (const int side : {16, 48, 256}) EXPECT_FALSE(icon->pixmap(side, side).isNull());
   }
-  for (const std::string& name : LoadedObjects()) {
-    EXPECT_EQ(name.find("imageformats"), std::string::npos) << name;
-    EXPECT_EQ(name.find("libjpeg"), std::string::npos) << name;
+  for (const std::string& name : LoadedObjects()) EXPECT_EQ(name.find("imageformats"), std::string::npos) << name;
+  if (!linked) {
+    EXPECT_FALSE(JpegLibraryLoaded());
   }
 }
 
