@@ -83,7 +83,7 @@ QImage ThemeIcon(const QString& themeName, int side) {
   } catch (const std::runtime_error&) {
     return {};
   }
-  return image.convertToFormat(QImage::Format_ARGB32);
+  return image;
 }
 
 // The icon file's 32-pixel image, which the about box shows, together with the
@@ -108,53 +108,6 @@ std::uint32_t Little(const uchar* at, int bytes) {
   std::uint32_t value = 0;
   for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | at[i];
   return value;
-}
-
-// The bitmaps as stored (uncompressed, 24 bits per pixel or 4 or 8 with a
-// colour table; bottom-up or top-down) straight into Format_RGB32, in one
-// pass and without Qt's image reader; null for any other kind of bitmap.
-QImage DecodeBmp(const QByteArray& bytes) {
-  constexpr int kFileHeader = 14, kInfoHeader = 40;
-  const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
-  const qsizetype size = bytes.size();
-  if (size < kFileHeader + kInfoHeader || data[0] != 'B' || data[1] != 'M') return {};
-  const std::uint32_t offset = Little(data + 10, 4), infoSize = Little(data + 14, 4);
-  const auto width = static_cast<std::int32_t>(Little(data + 18, 4));
-  const auto signedHeight = static_cast<std::int32_t>(Little(data + 22, 4));
-  const int bits = static_cast<int>(Little(data + 28, 2));
-  if (infoSize < kInfoHeader || Little(data + 26, 2) != 1 || (bits != 24 && bits != 8 && bits != 4) ||
-      Little(data + 30, 4) != 0)
-    return {};
-  if (width <= 0 || width > 4096 || signedHeight == 0 || signedHeight < -4096 || signedHeight > 4096) return {};
-  const int height = signedHeight < 0 ? -signedHeight : signedHeight;
-  const qsizetype stride = (static_cast<qsizetype>(width) * bits + 31) / 32 * 4;
-  if (offset > static_cast<std::uint32_t>(size) || size - offset < stride * height) return {};
-  // The colour table follows the info header: B, G, R, unused per entry.
-  QRgb palette[256] = {};
-  if (bits != 24) {
-    const std::uint32_t declared = Little(data + 46, 4);
-    const std::uint32_t colours = declared == 0 ? 1u << bits : declared;
-    const std::uint64_t table = kFileHeader + static_cast<std::uint64_t>(infoSize);
-    if (colours > (1u << bits) || table + colours * 4 > offset) return {};
-    for (std::uint32_t i = 0; i < colours; ++i) {
-      const uchar* entry = data + table + i * 4;
-      palette[i] = qRgb(entry[2], entry[1], entry[0]);
-    }
-  }
-  QImage image(width, height, QImage::Format_RGB32);
-  if (image.isNull()) return {};
-  for (int y = 0; y < height; ++y) {
-    const uchar* in = data + offset + stride * (signedHeight < 0 ? y : height - 1 - y);
-    auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-    if (bits == 24) {
-      for (int x = 0; x < width; ++x, in += 3) out[x] = qRgb(in[2], in[1], in[0]);
-    } else if (bits == 8) {
-      for (int x = 0; x < width; ++x) out[x] = palette[in[x]];
-    } else {
-      for (int x = 0; x < width; ++x) out[x] = palette[(in[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0x0f];
-    }
-  }
-  return image;
 }
 
 Pictures ReadAll(PictureSet set, double ratio = 1.0) {
@@ -400,8 +353,51 @@ QImage DecodeBackground(QImage::Format format) {
   return image;
 }
 
+// The bitmaps as stored (uncompressed, 24 bits per pixel or 4 or 8 with a
+// colour table; bottom-up or top-down) straight into Format_RGB32, in one
+// pass and without Qt's image reader; null for any other kind of bitmap.
 QImage DecodeBitmap(const QByteArray& bytes) {
-  return DecodeBmp(bytes);
+  constexpr int kFileHeader = 14, kInfoHeader = 40;
+  const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+  const qsizetype size = bytes.size();
+  if (size < kFileHeader + kInfoHeader || data[0] != 'B' || data[1] != 'M') return {};
+  const std::uint32_t offset = Little(data + 10, 4), infoSize = Little(data + 14, 4);
+  const auto width = static_cast<std::int32_t>(Little(data + 18, 4));
+  const auto signedHeight = static_cast<std::int32_t>(Little(data + 22, 4));
+  const int bits = static_cast<int>(Little(data + 28, 2));
+  if (infoSize < kInfoHeader || Little(data + 26, 2) != 1 || (bits != 24 && bits != 8 && bits != 4) ||
+      Little(data + 30, 4) != 0)
+    return {};
+  if (width <= 0 || width > 4096 || signedHeight == 0 || signedHeight < -4096 || signedHeight > 4096) return {};
+  const int height = signedHeight < 0 ? -signedHeight : signedHeight;
+  const qsizetype stride = (static_cast<qsizetype>(width) * bits + 31) / 32 * 4;
+  if (offset > static_cast<std::uint32_t>(size) || size - offset < stride * height) return {};
+  // The colour table follows the info header: B, G, R, unused per entry.
+  QRgb palette[256] = {};
+  if (bits != 24) {
+    const std::uint32_t declared = Little(data + 46, 4);
+    const std::uint32_t colours = declared == 0 ? 1u << bits : declared;
+    const std::uint64_t table = kFileHeader + static_cast<std::uint64_t>(infoSize);
+    if (colours > (1u << bits) || table + colours * 4 > offset) return {};
+    for (std::uint32_t i = 0; i < colours; ++i) {
+      const uchar* entry = data + table + i * 4;
+      palette[i] = qRgb(entry[2], entry[1], entry[0]);
+    }
+  }
+  QImage image(width, height, QImage::Format_RGB32);
+  if (image.isNull()) return {};
+  for (int y = 0; y < height; ++y) {
+    const uchar* in = data + offset + stride * (signedHeight < 0 ? y : height - 1 - y);
+    auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+    if (bits == 24) {
+      for (int x = 0; x < width; ++x, in += 3) out[x] = qRgb(in[2], in[1], in[0]);
+    } else if (bits == 8) {
+      for (int x = 0; x < width; ++x) out[x] = palette[in[x]];
+    } else {
+      for (int x = 0; x < width; ++x) out[x] = palette[(in[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0x0f];
+    }
+  }
+  return image;
 }
 
 QString WordPicture(const QString& fileName) {
