@@ -1,7 +1,6 @@
 #include "placement.h"
 
 #include <QApplication>
-#include <QPointF>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QElapsedTimer>
@@ -83,16 +82,6 @@ std::optional<ServerPlace> PlaceOnServer(const QWidget* window) {
   return place;
 }
 
-// The server counts in device pixels, a scaled desktop (QT_SCALE_FACTOR) the
-// toolkit in larger ones; both count from the screen's corner, where they
-// agree.
-QPoint OnServer(const QWidget* window, QPoint position) {
-  const QScreen* screen = window->screen();
-  if (!screen) return position;
-  const QPoint origin = screen->geometry().topLeft();
-  return origin + (QPointF(position - origin) * screen->devicePixelRatio()).toPoint();
-}
-
 // Asks the server to put the window at `position`: its own corner or its
 // frame's, as the window manager reads the window's gravity.
 void MoveOnServer(const QWidget* window, QPoint position) {
@@ -149,7 +138,7 @@ class FrameSettler final : public QObject {
     if (finished_) return;
     if (age_.elapsed() < settleAfterMoveMs_) return;  // the window manager is still at the last move
     if (const std::optional<ServerPlace> place = PlaceOnServer(window_)) {
-      const QPoint wanted = OnServer(window_, corner_(window_));
+      const QPoint wanted = corner_(window_);
       if (place->frame != wanted && corrections_ < kMaxCorrections) {
         ++corrections_;
         // Whether the window manager reads a position as the window's or

@@ -194,7 +194,6 @@ int main(int argc, char** argv) {
   unavailable.clear();
   qputenv("DISPLAY", QByteArray::fromStdString(server->Display()));
   qputenv("QT_QPA_PLATFORM", "xcb");
-  if (kOpenboxScale != 1.0) qputenv("QT_SCALE_FACTOR", QByteArray::number(kOpenboxScale));
   QApplication app(argc, argv);
   prism::InstallClassicLook();
   return RUN_ALL_TESTS();
